@@ -1,0 +1,72 @@
+// The host interface: what the platform layer needs from the machine it runs on.
+// Two hosts implement it, with the same file roles (video, events, cursor, audio, ...):
+// host/sdl, a real window with input and an audio device, and host/headless, an
+// in-memory framebuffer with scripted input and recorded output for tests.
+// Everything above this interface is shared by both hosts.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace host {
+
+// ---- lifetime -------------------------------------------------------------
+bool start();  // once, before WinMain; false when the host cannot run at all
+void stop();   // once, after WinMain
+
+// ---- events ---------------------------------------------------------------
+enum class EventKind { MouseMove, ButtonDown, ButtonUp, KeyDown, KeyUp, Char, FocusGained, FocusLost, Quit };
+enum class MouseButton { Left, Right, Middle };
+
+struct Event {
+    EventKind kind = EventKind::MouseMove;
+    int x = 0, y = 0;  // screen (800 x 600 logical) coordinates for mouse events
+    MouseButton button = MouseButton::Left;
+    int virtual_key = 0;  // VK_ code for KeyDown / KeyUp
+    bool repeat = false;  // KeyDown from auto-repeat
+    unsigned character = 0;  // Char: the character (Latin-1)
+};
+
+bool poll_event(Event& out);           // non-blocking; false when nothing is pending
+void wait_for_event(int timeout_ms);   // blocks until an event, wake() or the timeout (-1: none)
+void wake();                           // callable from any thread; ends a wait_for_event
+void mouse_position(int& x, int& y);   // last known pointer position, screen coordinates
+
+// ---- video ----------------------------------------------------------------
+inline constexpr int screen_width = 800;
+inline constexpr int screen_height = 600;
+
+struct Frame {
+    const uint32_t* pixels;  // 0x00RRGGBB, row-major, top row first
+    int width, height;
+    int stride;  // in pixels
+};
+void present(const Frame& frame);  // the screen changed; show it
+bool set_fullscreen(bool on);      // false when no such display mode can be had
+bool display_available();          // false: DirectDrawCreate fails, the program runs windowed
+
+// ---- cursor ---------------------------------------------------------------
+struct CursorImage {
+    int width = 0, height = 0, hot_x = 0, hot_y = 0;
+    std::vector<uint32_t> argb;  // width * height, 0xAARRGGBB, top row first
+};
+enum class SystemCursor { Arrow, Wait };
+void set_cursor(const CursorImage* image);  // null: hide the pointer
+void set_system_cursor(SystemCursor cursor);
+
+// ---- audio ----------------------------------------------------------------
+// The host pulls interleaved stereo float samples from the layer's mixer on its own thread.
+using AudioPull = void (*)(float* stereo, int frames, void* user);
+bool audio_open(int sample_rate, AudioPull pull, void* user);  // false: no device, run silently
+void audio_close();
+
+// ---- what tests observe (headless records; the SDL host ignores) ---------
+void record_sound(const void* wave, uint32_t flags);                  // each PlaySoundA call
+void record_midi(uint32_t message, uint32_t time_ms);                 // each midiOut message (reset = 0xFFFFFFFF)
+
+// Message boxes: the headless host answers from its script and records the box (true);
+// the SDL host returns false and the layer runs a real modal box on the screen.
+bool answer_message_box(const std::string& text, const std::string& caption, unsigned flags, int& answer);
+
+}  // namespace host
