@@ -1,0 +1,17 @@
+// The screen: the one 800 x 600 32-bit surface every window DC draws on, and its
+// hand-over to the host. Drawing marks what changed; the message loop presents the
+// screen when it has changed, before it waits for input.
+#pragma once
+
+#include <cstdint>
+
+#include "win32.h"
+
+namespace gdi {
+
+uint32_t* screen_pixels();  // 0x00RRGGBB, top row first
+int screen_stride();        // in pixels
+void mark_screen_changed(const RECT& area);
+bool present_screen_if_changed();  // true when it presented
+
+}  // namespace gdi
