@@ -186,6 +186,9 @@ def quit_end_content(w, h):
     return content
 
 
+KIND_FILES = {'About': 'about', 'PrintOpt': 'print_opt', 'Done': 'done_btn'}
+
+
 def menu_content(kind, w, h):
     def content(c, dy):
         cy = h / 2 + dy
@@ -598,7 +601,7 @@ def main():
                             ('Done', 248, 0x3FBF5F)):
         bg = background_at(panel, 78, y, 208, 46)
         for pressed in (False, True):
-            put(kind.lower() + ('_down' if pressed else '_up'),
+            put(KIND_FILES[kind] + ('_down' if pressed else '_up'),
                 face(bg, colour, pressed, menu_content(kind, 208, 46), radius=14), 24)
 
     def wide(x, y):
