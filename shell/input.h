@@ -1,0 +1,16 @@
+// Keyboard and mouse input of the main window: the shortcut keys with their button
+// animation, the cursor regions, the click that fills and the Clear command.
+#pragma once
+
+#include "win32.h"
+
+LRESULT OnChar(HWND hwnd, WPARAM character);
+LRESULT OnKeyDown(HWND hwnd, WPARAM key);
+LRESULT OnMouseMove(HWND hwnd, LPARAM lParam);
+LRESULT OnLButtonDown(HWND hwnd, LPARAM lParam);
+LRESULT OnClearCommand(HWND hwnd);
+
+// Shows the button pressed for 125 ms, then released. A null button shows nothing.
+void AnimateButtonPress(HWND button);
+// Waits n milliseconds by the tick count without handling any message.
+void DelayMs(DWORD milliseconds);
