@@ -4,6 +4,10 @@
 
 #include "win32.h"
 
+// Non-zero while a fill, a clear or a print runs: clicks and page commands are ignored
+// then, and a colouring-screen paint leaves the main window disabled.
+extern int longOperationRunning;
+
 LRESULT OnChar(HWND hwnd, WPARAM character);
 LRESULT OnKeyDown(HWND hwnd, WPARAM key);
 LRESULT OnMouseMove(HWND hwnd, LPARAM lParam);
