@@ -1,0 +1,554 @@
+#!/usr/bin/python3
+# Draws the six colouring pages (bones, duck, parrots, pig, spider, buy_me) as
+# 660 x 460 line art and writes them as 1-bit page files into data/. Each page
+# lists seed points, one per region that must stay closed; the generator stops
+# with an error when two seeds share a region (a leak) or a seed is not blank,
+# and writes the seeds to tests/resources/page_regions.txt for the tests.
+# Usage: make_pages.py <repo root> [preview dir]
+import math
+import os
+import sys
+
+import numpy as np
+from PIL import Image
+
+import bmpio
+import pagedraw
+from pagedraw import Page
+
+FONT = '/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf'
+MIN_AREA = 40
+
+
+# ------------------------------------------------------------ scenery ----
+def sun(p, cx, cy, r, name='sun'):
+    for k in range(10):
+        a = 2 * math.pi * k / 10 + 0.2
+        p.stroke([(cx + (r + 9) * math.cos(a), cy + (r + 9) * math.sin(a)),
+                  (cx + (r + 22) * math.cos(a), cy + (r + 22) * math.sin(a))])
+    p.ellipse(cx, cy, r)
+    p.seed(name, cx, cy + r * 0.6)
+    face(p, cx, cy, r)
+
+
+def face(p, cx, cy, r, smile=True):
+    p.dot(cx - r * 0.33, cy - r * 0.2, max(2.5, r * 0.09))
+    p.dot(cx + r * 0.33, cy - r * 0.2, max(2.5, r * 0.09))
+    if smile:
+        p.arc(cx, cy + r * 0.02, r * 0.45, 30, 150, width=3)
+
+
+def cloud(p, cx, cy, s=1.0, name=None):
+    p.union([(cx - 34 * s, cy + 6 * s, 20 * s), (cx - 10 * s, cy - 8 * s, 25 * s),
+             (cx + 18 * s, cy - 2 * s, 22 * s), (cx + 38 * s, cy + 9 * s, 16 * s),
+             (cx, cy + 12 * s, 20 * s)])
+    if name:
+        p.seed(name, cx, cy)
+
+
+def flower(p, cx, cy, r, petals=5, name=None, stem=40):
+    if stem:
+        p.stroke([(cx, cy + r), (cx + 2, cy + r + stem)])
+        y = cy + r + stem * 0.55
+        p.blob([(cx + 2, y), (cx + 12, y - 8), (cx + 26, y - 6), (cx + 14, y + 4)], tension=0.4)
+    for k in range(petals):
+        a = 2 * math.pi * k / petals - math.pi / 2
+        p.ellipse(cx + r * 0.75 * math.cos(a), cy + r * 0.75 * math.sin(a), r * 0.55)
+    p.ellipse(cx, cy, r * 0.45)
+    if name:
+        p.seed(name + ' middle', cx, cy)
+        p.seed(name + ' petal', cx, cy - r * 0.9)
+
+
+def grass(p, x, y, s=1.0):
+    p.stroke([(x - 8 * s, y), (x - 12 * s, y - 14 * s)], width=3)
+    p.stroke([(x, y), (x, y - 18 * s)], width=3)
+    p.stroke([(x + 8 * s, y), (x + 13 * s, y - 13 * s)], width=3)
+
+
+def hills(p, y, amp, waves=2, phase=0.0):
+    pts = [(x, y + amp * math.sin(phase + x / 660 * waves * math.pi))
+           for x in np.linspace(-10, 670, 60)]
+    p.stroke(pts)
+    return pts
+
+
+# -------------------------------------------------------------- pages ----
+def bones():
+    """A happy puppy with its bones beside a dog house."""
+    p = Page()
+    sun(p, 70, 62, 32)
+    cloud(p, 250, 60, 1.0, 'cloud left')
+    cloud(p, 470, 80, 0.8, 'cloud right')
+    p.seed('sky', 380, 150)
+    hills(p, 300, 12, 2, 0.5)
+    p.seed('ground', 340, 440)
+    # dog house
+    p.rect(440, 200, 620, 372)
+    p.poly([(420, 212), (530, 120), (640, 212)])
+    p.poly([(446, 200), (530, 132), (614, 200)])
+    p.seed('house roof', 530, 207)
+    p.seed('house roof inside', 530, 170)
+    p.blob([(490, 372), (490, 290), (500, 262), (530, 252), (560, 262), (570, 290), (570, 372)])
+    p.rect(490, 215, 570, 245, radius=8)
+    p.seed('house', 460, 330)
+    p.seed('door', 530, 330)
+    p.seed('sign', 530, 230)
+    # dog bowl
+    p.poly([(586, 392), (648, 392), (640, 420), (594, 420)])
+    p.ellipse(617, 392, 31, 8)
+    p.seed('bowl', 617, 410)
+    p.seed('bowl food', 617, 392)
+    # tail, body, legs
+    p.tube([(316, 330), (350, 300), (364, 262), (350, 236)], 14)
+    p.ellipse(350, 236, 9)
+    p.seed('tail', 356, 280)
+    p.blob([(210, 300), (250, 262), (310, 268), (338, 320), (330, 380), (290, 404), (230, 404),
+            (196, 370)])
+    p.seed('body', 300, 320)
+    p.blob([(296, 370), (330, 360), (350, 388), (340, 406), (300, 406)])
+    p.seed('back paw', 322, 392)
+    p.ellipse(214, 398, 26, 14)
+    p.ellipse(270, 400, 26, 14)
+    p.seed('front paw left', 214, 398)
+    p.seed('front paw right', 270, 400)
+    p.rect(196, 300, 236, 396, radius=14)
+    p.rect(248, 300, 288, 398, radius=14)
+    p.seed('front leg left', 216, 340)
+    p.seed('front leg right', 268, 340)
+    # head
+    p.blob([(176, 180), (218, 150), (266, 160), (290, 200), (280, 250), (236, 272), (186, 256),
+            (166, 220)])
+    p.seed('head', 200, 170)
+    p.blob([(168, 180), (150, 210), (146, 262), (164, 276), (184, 240), (190, 196)])
+    p.blob([(272, 168), (300, 190), (312, 244), (294, 262), (276, 230), (266, 190)])
+    p.seed('ear left', 164, 236)
+    p.seed('ear right', 294, 230)
+    p.ellipse(230, 232, 34, 24)
+    p.seed('snout', 214, 246)
+    p.ellipse(230, 218, 12, 8, fill=0)
+    p.curve([(230, 226), (230, 240)], width=3)
+    p.arc(218, 240, 12, 20, 120, width=3)
+    p.arc(242, 240, 12, 60, 160, width=3)
+    p.ellipse(205, 196, 10)
+    p.ellipse(255, 196, 10)
+    p.dot(207, 198, 5)
+    p.dot(253, 198, 5)
+    p.seed('eye left', 200, 192)
+    p.seed('eye right', 250, 192)
+    # collar and tag
+    p.blob([(194, 262), (236, 276), (280, 258), (284, 270), (238, 290), (190, 276)], tension=0.3)
+    p.seed('collar', 262, 272)
+    p.ellipse(238, 296, 11)
+    p.seed('tag', 238, 298)
+    # bones on the ground
+    for (cx, cy, ang, name) in ((110, 396, -0.25, 'bone left'), (380, 420, 0.18, 'bone right')):
+        ca, sa = math.cos(ang), math.sin(ang)
+        pts = []
+        for ex in (-1, 1):
+            for ey in (-1, 1):
+                x, y = ex * 38, ey * 9
+                pts.append((cx + x * ca - y * sa, cy + x * sa + y * ca, 11))
+        body = [(cx + u * ca, cy + u * sa, 10) for u in np.linspace(-34, 34, 12)]
+        p.union(pts + body)
+        p.seed(name, cx, cy)
+    for x, y in ((40, 440), (170, 445), (450, 440), (520, 400), (600, 448), (60, 360),
+                 (400, 352)):
+        grass(p, x, y)
+    flower(p, 372, 320, 12, name='flower', stem=26)
+    return p
+
+
+def duck():
+    """A mother duck and two ducklings on a pond among reeds."""
+    p = Page()
+    sun(p, 590, 60, 30)
+    cloud(p, 120, 60, 1.0, 'cloud left')
+    cloud(p, 380, 50, 0.75, 'cloud middle')
+    p.seed('sky', 300, 150)
+    hills(p, 250, 14, 3, 1.0)
+    p.seed('hill', 330, 258)
+    # the pond
+    p.blob([(20, 330), (120, 282), (330, 272), (560, 284), (650, 330), (600, 420), (330, 446),
+            (70, 420)])
+    p.seed('pond', 330, 420)
+    p.seed('grass', 12, 380)
+    for y, x0, x1 in ((360, 70, 160), (404, 420, 520), (430, 200, 290)):
+        p.curve([(x0, y), ((x0 + x1) / 2, y - 6), (x1, y)], width=3)
+    # lily pad with flower
+    p.blob([(520, 344), (560, 330), (606, 338), (612, 356), (560, 366), (516, 360)])
+    p.seed('lily pad', 590, 355)
+    flower(p, 560, 334, 15, 6, name='lily', stem=0)
+    # reeds
+    for x, top in ((40, 200), (62, 224), (88, 196), (620, 210), (642, 236)):
+        p.stroke([(x, 330), (x, top + 40)], width=4)
+        p.ellipse(x, top + 20, 8, 22)
+        p.seed('reed %d' % x, x, top + 20)
+    # mother duck: body, tail, wing, neck/head, beak
+    p.blob([(200, 340), (230, 290), (330, 282), (400, 262), (420, 296), (400, 350), (330, 376),
+            (240, 370)])
+    p.seed('duck body', 260, 350)
+    p.blob([(266, 310), (320, 298), (372, 310), (350, 340), (300, 346), (276, 334)])
+    p.seed('wing', 320, 322)
+    p.curve([(292, 316), (320, 328), (346, 322)], width=3)
+    p.blob([(200, 300), (206, 240), (196, 190), (220, 150), (262, 144), (290, 170), (284, 206),
+            (252, 232), (250, 290)])
+    p.seed('duck head', 258, 170)
+    p.blob([(206, 186), (160, 190), (150, 204), (166, 214), (204, 210)])
+    p.curve([(146, 204), (180, 202), (214, 197)], width=3)
+    p.seed('beak top', 176, 196)
+    p.seed('beak bottom', 172, 209)
+    p.ellipse(236, 176, 10)
+    p.dot(233, 177, 5)
+    p.seed('duck eye', 240, 170)
+    # ducklings
+    for (cx, cy, s, name) in ((476, 334, 0.72, 'duckling'), (110, 384, 0.64, 'little duckling')):
+        p.blob([(cx - 40 * s, cy), (cx - 20 * s, cy - 30 * s), (cx + 40 * s, cy - 34 * s),
+                (cx + 60 * s, cy - 46 * s), (cx + 56 * s, cy), (cx, cy + 26 * s)])
+        p.seed(name + ' body', cx + 10 * s, cy)
+        p.ellipse(cx - 20 * s, cy - 56 * s, 30 * s)
+        p.seed(name + ' head', cx - 14 * s, cy - 70 * s)
+        p.blob([(cx - 46 * s, cy - 60 * s), (cx - 80 * s, cy - 54 * s), (cx - 46 * s, cy - 44 * s)],
+               tension=0.2)
+        p.seed(name + ' beak', cx - 58 * s, cy - 53 * s)
+        p.dot(cx - 28 * s, cy - 62 * s, 4)
+    for x in (30, 200, 460, 600, 660):
+        grass(p, x, 455)
+    return p
+
+
+def parrot(p, cx, cy, s, flip, name):
+    f = -1 if flip else 1
+
+    def P(x, y):
+        return (cx + f * x * s, cy + y * s)
+    # tail feathers first, body over them
+    for k, dx in enumerate((-16, 0, 16)):
+        p.blob([P(dx - 10, 60), P(dx * 1.6 - 14, 180 + k * 8), P(dx * 1.6, 196 + k * 8),
+                P(dx * 1.6 + 12, 180 + k * 8), P(dx + 10, 60)])
+        p.seed('%s tail %d' % (name, k), *P(dx * 1.55, 170 + k * 8))
+    p.blob([P(-40, -20), P(0, -50), P(40, -24), P(48, 40), P(30, 96), P(-10, 110), P(-40, 70)])
+    p.seed(name + ' body', *P(-20, 60))
+    p.blob([P(6, -8), P(44, -10), P(52, 40), P(34, 100), P(14, 60)])
+    p.seed(name + ' wing', *P(34, 40))
+    p.curve([P(22, 10), P(40, 30), P(36, 62)], width=3)
+    # head
+    p.ellipse(*P(-6, -62), 40 * s)
+    p.seed(name + ' head', *P(4, -86))
+    p.ellipse(*P(-14, -68), 14 * s)
+    p.dot(*P(-16, -68), 5)
+    p.seed(name + ' eye ring', *P(-4, -68))
+    p.blob([P(-36, -70), P(-66, -66), P(-72, -44), P(-58, -30), P(-40, -40)])
+    p.curve([P(-70, -50), P(-48, -52), P(-38, -48)], width=3)
+    p.seed(name + ' beak', *P(-56, -60))
+    p.seed(name + ' chin', *P(-50, -40))
+    # feet on the branch
+    for dx in (-14, 10):
+        p.stroke([P(dx, 104), P(dx - 6, 120)], width=4)
+        p.stroke([P(dx, 104), P(dx + 6, 120)], width=4)
+
+
+def parrots():
+    """Two parrots on a jungle branch among big leaves and flowers."""
+    p = Page()
+    sun(p, 600, 58, 28)
+    p.seed('sky', 330, 40)
+    # big leaves round the edges
+    for (x, y, ang, ln) in ((0, 100, 0.3, 150), (0, 300, -0.4, 170), (660, 220, math.pi + 0.3, 160),
+                            (660, 420, math.pi - 0.3, 150), (200, 460, -1.3, 120),
+                            (470, 460, -1.9, 120), (120, 0, 1.2, 110)):
+        ca, sa = math.cos(ang), math.sin(ang)
+
+        def L(u, v):
+            return (x + u * ca - v * sa, y + u * sa + v * ca)
+        p.blob([L(0, 0), L(ln * 0.35, -ln * 0.22), L(ln, 0), L(ln * 0.35, ln * 0.22)], tension=0.55)
+        p.stroke([L(-6, 0), L(ln + 6, 0)], width=3)
+        p.seed('leaf %d %d up' % (x, y), *L(ln * 0.45, -ln * 0.09))
+        p.seed('leaf %d %d down' % (x, y), *L(ln * 0.45, ln * 0.09))
+    # the branch
+    p.blob([(-10, 318), (200, 296), (420, 300), (670, 270), (670, 300), (420, 330), (200, 326),
+            (-10, 346)], tension=0.4)
+    p.seed('branch', 300, 314)
+    p.curve([(90, 330), (130, 328)], width=3)
+    p.curve([(520, 300), (570, 292)], width=3)
+    parrot(p, 220, 190, 1.0, False, 'red parrot')
+    parrot(p, 450, 196, 0.95, True, 'blue parrot')
+    flower(p, 600, 360, 18, 5, name='hibiscus', stem=0)
+    flower(p, 60, 210, 14, 5, name='small flower', stem=0)
+    p.seed('air', 330, 420)
+    return p
+
+
+def pig():
+    """A cheerful pig by a mud puddle in front of a fence and a barn."""
+    p = Page()
+    sun(p, 70, 60, 30)
+    cloud(p, 300, 56, 0.9, 'cloud')
+    p.seed('sky', 200, 130)
+    # barn
+    p.rect(470, 120, 640, 300)
+    p.poly([(455, 130), (555, 60), (655, 130)])
+    p.seed('barn roof', 555, 100)
+    p.rect(520, 200, 590, 300)
+    p.stroke([(522, 202), (588, 298)], width=3)
+    p.stroke([(588, 202), (522, 298)], width=3)
+    p.seed('barn wall', 490, 250)
+    p.seed('barn door top', 555, 215)
+    p.seed('barn door left', 530, 250)
+    p.seed('barn door right', 580, 250)
+    p.seed('barn door bottom', 555, 290)
+    p.rect(538, 140, 572, 172)
+    p.seed('barn window', 555, 156)
+    # ground and fence
+    p.stroke([(-10, 300), (670, 300)])
+    p.seed('ground', 470, 330)
+    for x in range(20, 460, 62):
+        p.poly([(x - 10, 300), (x - 10, 214), (x, 202), (x + 10, 214), (x + 10, 300)])
+        if x < 120:
+            p.seed('post %d' % x, x, 260)
+    p.rect(-10, 226, 462, 240, width=3.4)
+    p.rect(-10, 266, 462, 280, width=3.4)
+    for x in range(20, 460, 62):
+        p.poly([(x - 10, 222), (x - 10, 300), (x + 10, 300), (x + 10, 222)])
+    # mud puddle
+    p.blob([(90, 400), (200, 372), (330, 380), (400, 412), (310, 444), (150, 442)])
+    p.seed('mud', 160, 420)
+    # pig body, legs, tail
+    for x in (220, 262, 370, 410):
+        p.rect(x - 16, 330, x + 16, 402, radius=6)
+        p.rect(x - 16, 388, x + 16, 404, radius=4)
+        p.seed('leg %d' % x, x, 380)
+        p.seed('hoof %d' % x, x, 397)
+    p.blob([(190, 300), (230, 236), (330, 222), (420, 240), (452, 300), (420, 356), (320, 372),
+            (220, 356)])
+    p.seed('pig body', 340, 300)
+    p.curve([(446, 284), (470, 276), (474, 258), (458, 254), (462, 272), (484, 268)], width=4)
+    # head, ears behind it
+    p.blob([(150, 214), (118, 170), (126, 150), (176, 182)], tension=0.4)
+    p.blob([(226, 182), (274, 150), (282, 170), (250, 214)], tension=0.4)
+    p.seed('ear left', 132, 166)
+    p.seed('ear right', 268, 166)
+    p.ellipse(200, 250, 70, 62)
+    p.seed('pig head', 200, 205)
+    p.ellipse(190, 270, 32, 22)
+    p.ellipse(180, 270, 6, 9, fill=0)
+    p.ellipse(200, 270, 6, 9, fill=0)
+    p.seed('snout', 190, 256)
+    p.ellipse(170, 230, 8)
+    p.ellipse(222, 230, 8)
+    p.dot(171, 231, 4)
+    p.dot(221, 231, 4)
+    p.arc(190, 282, 26, 40, 140, width=3)
+    p.ellipse(150, 278, 10, 7)
+    p.ellipse(236, 278, 10, 7)
+    p.seed('cheek', 236, 278)
+    for x, y in ((40, 330), (440, 440), (600, 400), (560, 340), (40, 450)):
+        grass(p, x, y)
+    flower(p, 620, 420, 12, name='flower', stem=0)
+    return p
+
+
+def spider():
+    """A smiling spider hanging from its web above a little garden."""
+    p = Page()
+    p.seed('sky', 300, 60)
+    # the web in the top left corner
+    cx, cy = 0, 0
+    spokes = [math.radians(a) for a in (0, 18, 36, 54, 72, 90)]
+    rings = [60, 110, 160, 210]
+    for a in spokes:
+        p.stroke([(cx, cy), (cx + 240 * math.cos(a), cy + 240 * math.sin(a))], width=3)
+    for r in rings:
+        pts = []
+        for a in spokes:
+            pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+        for a0, a1 in zip(pts, pts[1:]):
+            mid = ((a0[0] + a1[0]) / 2 * 0.97, (a0[1] + a1[1]) / 2 * 0.97)
+            p.curve([a0, mid, a1], width=3)
+    for i in range(len(spokes) - 1):
+        am = (spokes[i] + spokes[i + 1]) / 2
+        for j in range(len(rings) - 1):
+            r = (rings[j] + rings[j + 1]) / 2
+            p.seed('web %d %d' % (i, j), cx + r * math.cos(am), cy + r * math.sin(am))
+    # sun
+    sun(p, 590, 62, 30)
+    cloud(p, 420, 70, 0.8, 'cloud')
+    # ground with flowers and a mushroom
+    hills(p, 380, 10, 2, 0.0)
+    p.seed('ground', 330, 445)
+    p.rect(470, 372, 500, 420, radius=8)
+    p.blob([(430, 380), (450, 336), (486, 322), (522, 336), (542, 380)])
+    p.seed('mushroom cap', 470, 350)
+    p.seed('mushroom stalk', 485, 405)
+    for (x, y) in ((455, 360), (505, 350)):
+        p.ellipse(x, y, 7)
+    flower(p, 90, 350, 16, 6, name='flower left', stem=40)
+    flower(p, 600, 344, 14, 5, name='flower right', stem=40)
+    flower(p, 380, 360, 12, 5, name='flower middle', stem=26)
+    for x in (30, 200, 260, 560, 650):
+        grass(p, x, 440)
+    # thread and spider
+    p.stroke([(150, 150), (300, 190)], width=3)
+    p.stroke([(300, 190), (300, 226)], width=3)
+    legs = [(-1, -40, -24), (-1, -20, -8), (-1, 0, 8), (-1, 20, 22)]
+    bx, by = 300, 300
+    for side in (-1, 1):
+        for k, (_, y0, bend) in enumerate(legs):
+            knee = (bx + side * 80, by + y0 - 36 + k * 10)
+            foot = (bx + side * 118, by + y0 + 30 + k * 8)
+            p.curve([(bx + side * 40, by + y0 * 0.6), knee, foot], width=6)
+    p.ellipse(bx, by + 30, 58, 54)
+    p.seed('spider body', bx, by + 60)
+    p.ellipse(bx, by - 36, 42, 38)
+    p.seed('spider head', bx, by - 56)
+    for ex in (-16, 16):
+        p.ellipse(bx + ex, by - 40, 12, 14)
+        p.dot(bx + ex + 2, by - 36, 6)
+        p.seed('eye %d' % ex, bx + ex - 3, by - 48)
+    p.arc(bx, by - 26, 18, 30, 150, width=3)
+    p.ellipse(bx - 28, by - 20, 7, 5)
+    p.ellipse(bx + 28, by - 20, 7, 5)
+    for (sx, sy, r) in ((-20, 30, 10), (22, 44, 12), (-4, 66, 9)):
+        p.ellipse(bx + sx, by + sy + 10, r)
+        p.seed('spot %d' % sx, bx + sx, by + sy + 10)
+    return p
+
+
+def buy_me():
+    """A toy shop window: a teddy bear wearing a BUY ME tag, with toys."""
+    p = Page()
+    # awning
+    p.rect(-10, -10, 670, 44)
+    for k, x in enumerate(range(0, 661, 60)):
+        p.stroke([(x, 0), (x, 44)], width=3)
+    p.union([(x + 30, 44, 30) for x in range(0, 661, 60)])
+    p.rect(-10, -10, 670, 40, width=0)
+    p.stroke([(-10, 42), (670, 42)])
+    for x in range(0, 661, 60):
+        p.stroke([(x, 0), (x, 48)], width=3)
+    p.seed('awning 0', 30, 22)
+    p.seed('awning 1', 90, 22)
+    p.seed('awning scallop', 30, 62)
+    # window frame and shelf
+    p.rect(20, 96, 640, 450, radius=6)
+    p.rect(34, 110, 626, 436, radius=4)
+    p.seed('window frame', 27, 300)
+    p.seed('window', 120, 150)
+    p.rect(34, 380, 626, 400)
+    p.seed('shelf', 330, 390)
+    p.seed('shelf below', 330, 420)
+    # stars on the glass
+    for (x, y, r) in ((90, 150, 22), (560, 150, 20), (480, 226, 16)):
+        pts = []
+        for k in range(10):
+            a = math.pi / 5 * k - math.pi / 2
+            rr = r if k % 2 == 0 else r * 0.45
+            pts.append((x + rr * math.cos(a), y + rr * math.sin(a)))
+        p.poly(pts, width=3)
+        p.seed('star %d' % x, x, y + 2)
+    # toy blocks
+    for (x, letter) in ((60, 'A'), (118, 'B'), (88, 'C')):
+        y = 322 if letter != 'C' else 264
+        p.rect(x, y, x + 58, y + 58, radius=4)
+        p.text(x + 29, y + 29, letter, 40, FONT, width=2.8)
+        p.seed('block ' + letter, x + 6, y + 6)
+    # ball
+    p.ellipse(560, 338, 40)
+    p.curve([(518, 330), (560, 316), (602, 330)], width=3)
+    p.curve([(518, 346), (560, 360), (602, 346)], width=3)
+    p.seed('ball top', 560, 306)
+    p.seed('ball middle', 560, 338)
+    p.seed('ball bottom', 560, 370)
+    # teddy bear
+    bx = 330
+    p.ellipse(bx - 70, 356, 30, 24)
+    p.ellipse(bx + 70, 356, 30, 24)
+    p.seed('foot left', bx - 76, 356)
+    p.seed('foot right', bx + 76, 356)
+    p.ellipse(bx, 300, 78, 78)
+    p.seed('bear body', bx - 45, 262)
+    p.ellipse(bx, 318, 42, 42)
+    p.seed('tummy', bx, 344)
+    p.ellipse(bx - 86, 266, 24, 40)
+    p.ellipse(bx + 86, 266, 24, 40)
+    p.seed('arm left', bx - 92, 280)
+    p.seed('arm right', bx + 92, 280)
+    p.ellipse(bx - 52, 130, 24)
+    p.ellipse(bx + 52, 130, 24)
+    p.ellipse(bx - 52, 130, 11)
+    p.ellipse(bx + 52, 130, 11)
+    p.seed('ear left', bx - 66, 120)
+    p.seed('ear right', bx + 66, 120)
+    p.seed('inner ear left', bx - 52, 130)
+    p.ellipse(bx, 180, 66, 58)
+    p.seed('bear head', bx - 40, 160)
+    p.ellipse(bx, 200, 26, 20)
+    p.seed('muzzle', bx, 212)
+    p.ellipse(bx, 192, 9, 6, fill=0)
+    p.arc(bx - 8, 204, 8, 10, 170, width=3)
+    p.arc(bx + 8, 204, 8, 10, 170, width=3)
+    p.dot(bx - 24, 170, 6)
+    p.dot(bx + 24, 170, 6)
+    # bow tie
+    p.poly([(bx, 238), (bx - 34, 222), (bx - 34, 256)], width=3.4)
+    p.poly([(bx, 238), (bx + 34, 222), (bx + 34, 256)], width=3.4)
+    p.ellipse(bx, 238, 9)
+    p.seed('bow left', bx - 24, 238)
+    p.seed('bow right', bx + 24, 238)
+    # the tag on a string from the arm
+    p.stroke([(bx + 96, 300), (bx + 130, 240)], width=3)
+    p.poly([(bx + 120, 236), (bx + 146, 206), (bx + 280, 206), (bx + 280, 266), (bx + 146, 266)])
+    p.ellipse(bx + 138, 236, 6)
+    p.text(bx + 212, 238, 'BUY ME', 38, FONT, width=3.0)
+    p.seed('tag', bx + 160, 258)
+    return p
+
+
+PAGES = [('bones', bones), ('duck', duck), ('parrots', parrots), ('pig', pig),
+         ('spider', spider), ('buy_me', buy_me)]
+
+
+def check(name, labels, seeds):
+    """Every seed blank, and no two seeds in one region."""
+    seen = {}
+    for seed, x, y in seeds:
+        label = labels[y, x]
+        if label == 0:
+            raise SystemExit('%s: seed "%s" (%d, %d) is on a line' % (name, seed, x, y))
+        if label in seen:
+            raise SystemExit('%s: "%s" and "%s" share a region (leak)' % (name, seed, seen[label]))
+        seen[label] = seed
+
+
+def main():
+    root = sys.argv[1]
+    preview = sys.argv[2] if len(sys.argv) > 2 else None
+    lines = ['# Seed points of the supplied pages: page, x, y (y downward), region name.',
+             '# Each seed must be blank and lie in a region of its own.',
+             '# Generated by tools/assets/make_pages.py.']
+    for name, fn in PAGES:
+        page = fn()
+        blank, (labels, sizes) = pagedraw.clean(page.blank(), MIN_AREA)
+        if preview:
+            os.makedirs(preview, exist_ok=True)
+            rng = np.random.default_rng(0)
+            colours = rng.integers(90, 255, (len(sizes), 3)).astype(np.uint8)
+            colours[0] = 0
+            shown = colours[labels]
+            for seed, x, y in page.seeds:
+                shown[max(0, y - 2):y + 3, max(0, x - 2):x + 3] = (255, 0, 0)
+            Image.fromarray(shown).save(os.path.join(preview, 'regions_%s.png' % name))
+        check(name, labels, page.seeds)
+        bmpio.write(os.path.join(root, 'data', name + '.col'), bmpio.page_bytes(blank))
+        lines += ['%s.col %d %d %s' % (name, x, y, seed) for seed, x, y in page.seeds]
+        if preview:
+            os.makedirs(preview, exist_ok=True)
+            Image.fromarray((blank * 255).astype(np.uint8)).save(
+                os.path.join(preview, 'page_%s.png' % name))
+        print('%s: %d regions, %d seeds' % (name, len(sizes) - 1, len(page.seeds)))
+    with open(os.path.join(root, 'tests', 'resources', 'page_regions.txt'), 'w') as f:
+        f.write('\n'.join(lines) + '\n')
+
+
+if __name__ == '__main__':
+    main()
