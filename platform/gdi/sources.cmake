@@ -1,1 +1,8 @@
-target_sources(platform PRIVATE ${CMAKE_CURRENT_LIST_DIR}/screen.cpp)
+target_sources(platform PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/screen.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/object.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/dc.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/window_dc.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/bitmap.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/device_caps.cpp
+)

@@ -1,0 +1,18 @@
+// Test controls of the headless host for the pointer and the display mode: which
+// cursor is shown, and whether DirectDraw and the full-screen switch may succeed.
+#pragma once
+
+#include "host/host.h"
+
+namespace headless {
+
+enum class ShownCursor { Hidden, Arrow, Wait, Image };
+ShownCursor shown_cursor();
+const host::CursorImage& shown_cursor_image();  // the last image set with host::set_cursor
+
+void set_display_available(bool available);  // default true
+void set_fullscreen_possible(bool possible);   // default true
+bool is_fullscreen();
+void reset_display();  // back to the defaults: windowed, display available, arrow cursor
+
+}  // namespace headless
