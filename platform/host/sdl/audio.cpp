@@ -1,0 +1,51 @@
+// Implements: host::audio_open and host::audio_close over an SDL audio device:
+// interleaved stereo float at the layer's rate, small buffers for low latency (256
+// frames, about 5 ms at 48 kHz; SDL converts when the device differs). No audio
+// device: audio_open returns false and the program runs silently.
+#include <SDL.h>
+
+#include "host/host.h"
+
+namespace host {
+namespace {
+
+constexpr Uint16 buffer_frames = 256;
+
+SDL_AudioDeviceID device = 0;
+AudioPull pull_function = nullptr;
+void* pull_user = nullptr;
+
+void SDLCALL fill(void*, Uint8* stream, int bytes) {
+    pull_function(reinterpret_cast<float*>(stream), bytes / int(2 * sizeof(float)), pull_user);
+}
+
+}  // namespace
+
+bool audio_open(int sample_rate, AudioPull pull, void* user) {
+    if (device) return true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    pull_function = pull;
+    pull_user = user;
+    SDL_AudioSpec wanted{};
+    wanted.freq = sample_rate;
+    wanted.format = AUDIO_F32SYS;
+    wanted.channels = 2;
+    wanted.samples = buffer_frames;
+    wanted.callback = fill;
+    device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    if (!device) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    SDL_PauseAudioDevice(device, 0);
+    return true;
+}
+
+void audio_close() {
+    if (!device) return;
+    SDL_CloseAudioDevice(device);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    device = 0;
+}
+
+}  // namespace host

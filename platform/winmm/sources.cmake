@@ -1,0 +1,8 @@
+# Windows multimedia: effects (PlaySoundA), MIDI output over FluidSynth, the multimedia
+# timer, and the mixer that joins them in the host's audio device.
+target_sources(platform PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/wave_image.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/wave.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mixer.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/midi_out.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/timer.cpp)
