@@ -43,6 +43,8 @@ struct Pen : Object {
     uint32_t rgb;
 };
 
+class FontFace;
+
 struct Font : Object {
     Font() : Object(ObjectKind::Font) {}
     int height = 0;  // as CreateFontA got it: < 0 character height, > 0 cell height, 0 default
@@ -50,6 +52,7 @@ struct Font : Object {
     bool italic = false;
     bool underline = false;
     std::string face;
+    FontFace* resolved = nullptr;  // filled on first use (font.cpp)
 };
 
 HGDIOBJ add_object(std::unique_ptr<Object> object);

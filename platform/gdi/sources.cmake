@@ -5,4 +5,9 @@ target_sources(platform PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/window_dc.cpp
     ${CMAKE_CURRENT_LIST_DIR}/bitmap.cpp
     ${CMAKE_CURRENT_LIST_DIR}/device_caps.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/blit.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/dib.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/shapes.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/font.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/text.cpp
 )

@@ -1,0 +1,203 @@
+// Copies of device-independent bitmaps onto DCs: 1, 4, 8, 24 and 32 bits per pixel,
+// colour tables, bottom-up and top-down rows, partial scan lines, nearest-neighbour
+// stretching. The 1:1 source copy converts rows straight into the surface.
+// Implements: SetDIBitsToDevice, StretchDIBits. Not supported: RLE and bit-field
+// compression, DIB_PAL_COLORS (the calls fail and return 0).
+#include "gdi/dib.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "gdi/object.h"
+#include "gdi/raster.h"
+
+namespace gdi {
+
+bool describe_dib(const BITMAPINFO* info, UINT usage, DibFormat& format, size_t available) {
+    if (!info || usage != DIB_RGB_COLORS || available < sizeof(BITMAPINFOHEADER)) return false;
+    BITMAPINFOHEADER h;
+    std::memcpy(&h, &info->bmiHeader, sizeof h);
+    constexpr LONG most = 32768;
+    if (h.biSize < sizeof(BITMAPINFOHEADER) || h.biSize > 1024 || h.biPlanes != 1 || h.biCompression != BI_RGB)
+        return false;
+    if (h.biWidth <= 0 || h.biWidth > most || h.biHeight == 0 || h.biHeight > most || h.biHeight < -most) return false;
+    int bits = h.biBitCount;
+    if (bits != 1 && bits != 4 && bits != 8 && bits != 24 && bits != 32) return false;
+    format.width = h.biWidth;
+    format.height = h.biHeight < 0 ? -h.biHeight : h.biHeight;
+    format.bottom_up = h.biHeight > 0;
+    format.bits = bits;
+    format.stride = ((size_t(h.biWidth) * bits + 31) / 32) * 4;
+    size_t colours = 0;
+    if (bits <= 8) {
+        colours = h.biClrUsed ? h.biClrUsed : (1u << bits);
+        if (colours > (1u << bits)) return false;
+    } else if (h.biClrUsed > 256) {
+        return false;
+    } else {
+        colours = h.biClrUsed;  // an optional table that true-colour pixels do not use
+    }
+    format.header_bytes = h.biSize + colours * sizeof(RGBQUAD);
+    if (format.header_bytes > available) return false;
+    format.palette.fill(0);
+    const auto* table = reinterpret_cast<const uint8_t*>(info) + h.biSize;
+    for (size_t i = 0; i < colours && i < 256 && bits <= 8; ++i)
+        format.palette[i] = (table[4 * i + 2] << 16) | (table[4 * i + 1] << 8) | table[4 * i];
+    return true;
+}
+
+void convert_row(const DibFormat& f, const uint8_t* row, int x, int count, uint32_t* out) {
+    switch (f.bits) {
+        case 8:
+            for (int i = 0; i < count; ++i) out[i] = f.palette[row[x + i]];
+            break;
+        case 24:
+            for (int i = 0; i < count; ++i) {
+                const uint8_t* p = row + size_t(x + i) * 3;
+                out[i] = (p[2] << 16) | (p[1] << 8) | p[0];
+            }
+            break;
+        case 32:
+            for (int i = 0; i < count; ++i) {
+                const uint8_t* p = row + size_t(x + i) * 4;
+                out[i] = (p[2] << 16) | (p[1] << 8) | p[0];
+            }
+            break;
+        case 4:
+            for (int i = 0; i < count; ++i) {
+                int c = x + i;
+                out[i] = f.palette[(row[c / 2] >> (c % 2 ? 0 : 4)) & 0x0F];
+            }
+            break;
+        case 1:
+            for (int i = 0; i < count; ++i) {
+                int c = x + i;
+                out[i] = f.palette[(row[c / 8] >> (7 - c % 8)) & 1];
+            }
+            break;
+    }
+}
+
+namespace {
+
+// The rows a caller supplied, addressed top-down (row 0 is the picture's top row).
+struct SuppliedRows {
+    const DibFormat& format;
+    const uint8_t* bits;
+    int first_scan, lines;  // scan lines counted from the bottom (bottom-up) or the top (top-down)
+
+    const uint8_t* row(int top_down_row) const {
+        if (top_down_row < 0 || top_down_row >= format.height) return nullptr;
+        int scan = format.bottom_up ? format.height - 1 - top_down_row : top_down_row;
+        int index = scan - first_scan;
+        if (index < 0 || index >= lines) return nullptr;
+        return bits + size_t(index) * format.stride;
+    }
+};
+
+// Nearest-neighbour source index of destination index i (0 <= i < dest_extent).
+int stretch_index(int i, int dest_extent, int src_extent) {
+    return int(((2LL * i + 1) * src_extent) / (2LL * dest_extent));
+}
+
+// Draws the source rectangle (top-down coordinates) of the supplied rows onto the
+// destination rectangle (logical); negative extents mirror. Returns the number of
+// source rows that were available.
+int draw_dib(const Target& t, int dx, int dy, int dw, int dh, int sx, int sy, int sw, int sh,
+             const SuppliedRows& rows, DWORD rop) {
+    bool flip_x = (dw < 0) != (sw < 0), flip_y = (dh < 0) != (sh < 0);
+    if (dw < 0) dx += dw, dw = -dw;
+    if (dh < 0) dy += dh, dh = -dh;
+    if (sw < 0) sx += sw, sw = -sw;
+    if (sh < 0) sy += sh, sh = -sh;
+    if (dw == 0 || dh == 0 || sw == 0 || sh == 0) return 0;
+    int available = 0;
+    for (int r = sy; r < sy + sh; ++r) available += rows.row(r) != nullptr;
+
+    RECT area = to_surface(t, dx, dy, dx + dw, dy + dh);
+    if (empty(area)) return available;
+    int left = dx + t.origin_x, top = dy + t.origin_y;
+    const DibFormat& f = rows.format;
+    bool one_to_one = dw == sw && !flip_x && rop == SRCCOPY;
+    std::vector<uint32_t> converted;
+    std::vector<int> columns;
+    if (!one_to_one) {
+        converted.resize(f.width);
+        columns.resize(area.right - area.left);
+        for (int x = area.left; x < area.right; ++x) {
+            int j = stretch_index(x - left, dw, sw);
+            int c = sx + (flip_x ? sw - 1 - j : j);
+            columns[x - area.left] = (c >= 0 && c < f.width) ? c : -1;
+        }
+    }
+    for (int y = area.top; y < area.bottom; ++y) {
+        int j = stretch_index(y - top, dh, sh);
+        const uint8_t* data = rows.row(sy + (flip_y ? sh - 1 - j : j));
+        if (!data) continue;
+        uint32_t* out = pixel_at(t, area.left, y);
+        if (one_to_one) {
+            // Columns of the destination that have a source column.
+            int first = std::max(area.left, left - sx), last = std::min(area.right, left - sx + f.width);
+            if (first < last) convert_row(f, data, sx + first - left, last - first, out + (first - area.left));
+            continue;
+        }
+        convert_row(f, data, 0, f.width, converted.data());
+        for (int i = 0; i < area.right - area.left; ++i) {
+            int c = columns[i];
+            if (c >= 0) out[i] = rop == SRCCOPY ? converted[c] : apply_rop(rop, 0, converted[c], out[i]);
+        }
+    }
+    touched(t, area);
+    return available;
+}
+
+// Source rows in top-down terms: a bottom-up DIB counts ySrc from its bottom edge.
+int top_down_source_row(const DibFormat& f, int ySrc, int height) {
+    return f.bottom_up ? f.height - ySrc - height : ySrc;
+}
+
+}  // namespace
+
+HBITMAP bitmap_from_packed_dib(const void* data, size_t size) {
+    DibFormat f;
+    if (!data || !describe_dib(static_cast<const BITMAPINFO*>(data), DIB_RGB_COLORS, f, size)) return nullptr;
+    if ((size - f.header_bytes) / f.stride < size_t(f.height)) return nullptr;  // short pixel data
+    HBITMAP handle = create_bitmap(f.width, f.height);
+    Bitmap* bitmap = find_bitmap(handle);
+    if (!bitmap) return nullptr;
+    bitmap->bits_pixel = 32;
+    const auto* bits = static_cast<const uint8_t*>(data) + f.header_bytes;
+    SuppliedRows rows{f, bits, 0, f.height};
+    for (int y = 0; y < f.height; ++y) convert_row(f, rows.row(y), 0, f.width, &bitmap->pixels[size_t(y) * f.width]);
+    return handle;
+}
+
+}  // namespace gdi
+
+using namespace gdi;
+
+int WINAPI SetDIBitsToDevice(HDC hdc, int xDest, int yDest, DWORD w, DWORD h, int xSrc, int ySrc, UINT StartScan,
+                             UINT cLines, const void* lpvBits, const BITMAPINFO* lpbmi, UINT ColorUse) {
+    DibFormat f;
+    Target t;
+    if (!lpvBits || !describe_dib(lpbmi, ColorUse, f) || !resolve_target(hdc, t)) return 0;
+    if (w > 32768 || h > 32768 || StartScan > 32768 || cLines > 32768) return 0;
+    SuppliedRows rows{f, static_cast<const uint8_t*>(lpvBits), int(StartScan), int(cLines)};
+    int top = top_down_source_row(f, ySrc, int(h));
+    return draw_dib(t, xDest, yDest, int(w), int(h), xSrc, top, int(w), int(h), rows, SRCCOPY);
+}
+
+int WINAPI StretchDIBits(HDC hdc, int xDest, int yDest, int DestWidth, int DestHeight, int xSrc, int ySrc,
+                         int SrcWidth, int SrcHeight, const void* lpBits, const BITMAPINFO* lpbmi, UINT iUsage,
+                         DWORD rop) {
+    DibFormat f;
+    Target t;
+    if (!lpBits || !describe_dib(lpbmi, iUsage, f) || !resolve_target(hdc, t)) return 0;
+    if (rop_uses_pattern(rop)) return 0;  // no pattern in DIB copies
+    if (SrcWidth <= 0 || SrcHeight <= 0) return 0;  // mirroring comes from negative destination extents
+    SuppliedRows rows{f, static_cast<const uint8_t*>(lpBits), 0, f.height};
+    int top = top_down_source_row(f, ySrc, SrcHeight);
+    int copied = draw_dib(t, xDest, yDest, DestWidth, DestHeight, xSrc, top, SrcWidth, SrcHeight, rows, rop);
+    return copied;
+}

@@ -1,0 +1,40 @@
+// Raster helpers shared by the blit, DIB, shape and text files: raster operations on
+// 0x00RRGGBB pixels and clipped rectangle fills.
+#pragma once
+
+#include <cstdint>
+
+#include "gdi/dc.h"
+
+namespace gdi {
+
+// The ternary raster operation `rop` on pattern, source and destination pixels.
+inline uint32_t apply_rop(DWORD rop, uint32_t p, uint32_t s, uint32_t d) {
+    unsigned table = (rop >> 16) & 0xFF;
+    uint32_t result = 0;
+    for (unsigned i = 0; i < 8; ++i) {
+        if (!(table >> i & 1)) continue;
+        result |= ((i & 4) ? p : ~p) & ((i & 2) ? s : ~s) & ((i & 1) ? d : ~d);
+    }
+    return result & 0xFFFFFF;
+}
+inline bool rop_uses_source(DWORD rop) {
+    unsigned table = (rop >> 16) & 0xFF;
+    return ((table >> 2) ^ table) & 0x33;
+}
+inline bool rop_uses_pattern(DWORD rop) {
+    unsigned table = (rop >> 16) & 0xFF;
+    return ((table >> 4) ^ table) & 0x0F;
+}
+
+// A logical rectangle of the target in surface coordinates, clipped.
+inline RECT to_surface(const Target& t, int left, int top, int right, int bottom) {
+    return intersect(RECT{left + t.origin_x, top + t.origin_y, right + t.origin_x, bottom + t.origin_y}, t.clip);
+}
+
+inline uint32_t* pixel_at(const Target& t, int x, int y) { return t.pixels + size_t(y) * t.stride + x; }
+
+// Fills a surface rectangle (already clipped) with one colour and marks it.
+void fill_surface(const Target& t, const RECT& area, uint32_t rgb);
+
+}  // namespace gdi
