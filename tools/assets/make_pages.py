@@ -450,7 +450,7 @@ def buy_me():
     for (x, letter) in ((60, 'A'), (118, 'B'), (88, 'C')):
         y = 322 if letter != 'C' else 264
         p.rect(x, y, x + 58, y + 58, radius=4)
-        p.text(x + 29, y + 29, letter, 40, FONT, width=2.8)
+        p.text(x + 29, y + 29, letter, 40, FONT, width=3.4)
         p.seed('block ' + letter, x + 6, y + 6)
     # ball
     p.ellipse(560, 338, 40)
@@ -499,7 +499,7 @@ def buy_me():
     p.stroke([(bx + 96, 300), (bx + 130, 240)], width=3)
     p.poly([(bx + 120, 236), (bx + 146, 206), (bx + 280, 206), (bx + 280, 266), (bx + 146, 266)])
     p.ellipse(bx + 138, 236, 6)
-    p.text(bx + 212, 238, 'BUY ME', 38, FONT, width=3.0)
+    p.text(bx + 212, 238, 'BUY ME', 38, FONT, width=3.4)
     p.seed('tag', bx + 160, 258)
     return p
 

@@ -11,7 +11,7 @@ import sys
 import numpy as np
 
 RATE = 22050
-TARGET_RMS = 0.16          # loudness of the active part of each sound
+TARGET_RMS = 0.24          # loudness: the loudest 50 ms of each sound
 PEAK = 0.89                # about -1 dBFS
 PENTATONIC = [0, 2, 4, 7, 9]
 
@@ -59,7 +59,7 @@ def bloop(n, f0, f1, decay=0.12):
 def pop(n, f0, rng):
     t = t_axis(n)
     body = np.sin(phase(f0 * (1 + 2.5 * np.exp(-t / 0.012)))) * env(n, 0.001, 0.05)
-    click = lowpass(rng.standard_normal(n), 3000) * env(n, 0.0005, 0.006) * 1.5
+    click = lowpass(rng.standard_normal(n), 3000) * env(n, 0.0005, 0.006) * 0.5
     tail = bloop(n, f0 * 1.5, f0 * 2.2, 0.08) * 0.35
     return body + click + np.roll(tail, int(0.06 * RATE)) * (t > 0.06)
 
@@ -166,12 +166,17 @@ def click(n):
             0.6 * np.sin(2 * np.pi * 700 * t) * env(n, 0.001, 0.02))
 
 
+def loudness_of(x, window=1102):
+    """RMS of the loudest 50 ms: how loud a short effect sounds."""
+    window = min(window, len(x))
+    power = np.convolve(np.asarray(x, float) ** 2, np.ones(window) / window, mode='valid')
+    return np.sqrt(power.max())
+
+
 def finish(x, fade_in=0.004, fade_out=0.03, loudness=TARGET_RMS, looped=False):
     x = np.asarray(x, float)
     x = x - x.mean() if looped else x
-    active = np.abs(x) > 0.05 * np.abs(x).max()
-    rms = np.sqrt(np.mean(x[active] ** 2))
-    x = x * (loudness / rms)
+    x = x * (loudness / loudness_of(x))
     if np.abs(x).max() > PEAK:
         x *= PEAK / np.abs(x).max()
     if not looped:
@@ -217,15 +222,15 @@ def main():
         elif k == 35:
             f0 = RATE / n  # about 20 Hz: the loop's fundamental
             x = finish(loop(n, [(26, 1.0), (33, 0.7), (39, 0.6), (52, 0.25), (78, 0.1)], 1, k),
-                       loudness=0.08, looped=True)
+                       loudness=0.11, looped=True)
             del f0
         elif k == 36:
             x = finish(loop(n, [(93, 0.5), (117, 0.6), (140, 0.5), (187, 0.35), (234, 0.2)], 2, k),
-                       loudness=0.07, looped=True)
+                       loudness=0.10, looped=True)
         elif k == 37:
             x = finish(whoosh(n, rng), fade_out=0.05)
         else:
-            x = finish(click(n), fade_in=0.001, fade_out=0.02, loudness=0.12)
+            x = finish(click(n), fade_in=0.001, fade_out=0.02, loudness=0.2)
         bits = 8 if 5 <= k <= 34 else 16
         with open(os.path.join(out, make_rc.sound_file(k) + '.wav'), 'wb') as f:
             f.write(wav_bytes(x, bits, rng))

@@ -90,9 +90,6 @@ def frame_picture():
     plate_shadow.rrect(323, 554, 477, 579, 7, fill=(120, 70, 20, 120))
     c.paste(plate_shadow, blur=1.2, offset=(0, 1.2))
     c.rrect(323, 554, 477, 578, 7, fill=PLATE, outline=(176, 120, 60), width=1.5)
-    # little painted dots decorating the title plate's ends
-    for x, col in ((330, 0xFF6B6B), (470, 0x4DABF7)):
-        c.ellipse(x - 1, 566, 3, fill=col)
     out = c.rgb_array()
     out[68:532, 68:732] = (70, 40, 18)
     out[70:530, 70:730] = (239, 239, 239)
@@ -222,6 +219,9 @@ def background_at(screen, x, y, w, h):
     return np.ascontiguousarray(screen[y:y + h, x:x + w])
 
 
+RING = (252, 248, 240)          # the ring round a swatch: near white, in no paint
+
+
 def swatch(background, index):
     colour = palette.colour(index)
     cx = cy = 22.5
@@ -231,12 +231,12 @@ def swatch(background, index):
         if selected:
             sh.ellipse(cx, cy + 1.5, 19.5, fill=(90, 50, 10, 110))
             c.paste(sh, blur=1.0)
-            c.ellipse(cx, cy, 19.5, fill=(255, 255, 255), outline=INK, width=1.4)
+            c.ellipse(cx, cy, 19.5, fill=RING, outline=INK, width=1.4)
             c.ellipse(cx, cy, 17.0, fill=colour, outline=shade(colour, 0.7), width=1)
         else:
             sh.ellipse(cx, cy + 1.8, 18, fill=(90, 50, 10, 120))
             c.paste(sh, blur=1.2)
-            c.ellipse(cx, cy, 18, fill=(255, 255, 255), outline=(170, 130, 90), width=1.3)
+            c.ellipse(cx, cy, 18, fill=RING, outline=(170, 130, 90), width=1.3)
             c.ellipse(cx, cy, 15, outline=(236, 222, 200), width=2)
             c.ellipse(cx, cy, 8.5, fill=colour, outline=shade(colour, 0.6), width=1.2)
 
@@ -295,10 +295,14 @@ def group_picture(background, g):
 
 # --------------------------------------------------------------- titles ----
 def titles_picture():
-    c = Canvas(140, 510, PLATE)
+    """Capitals drawn at their final size with the font's hinting, so they stay
+    crisp at 10 pixels: cap height 7, on rows 1 to 8 of each 10-pixel row."""
+    img = draw.Image.new('RGB', (140, 510), PLATE)
+    d = draw.ImageDraw.Draw(img)
+    f = draw.ImageFont.truetype(draw.FONTS['sans'], 10)
     for r, t in enumerate(TITLE_ROWS):
-        c.text(70, 10 * r + 5.4, t, 'sans', 9.6, TITLE_INK, anchor='mm')
-    return c.rgb_array()
+        d.text((70, 10 * r + 8), t, font=f, fill=TITLE_INK, anchor='ms')
+    return np.asarray(img)
 
 
 # ---------------------------------------------------------------- intro ----

@@ -146,9 +146,27 @@ def regions(blank):
     return labels, sizes
 
 
+def thicken(blank):
+    """Widen one-pixel stretches of line (blank on both sides across the line,
+    line on both sides along it) by one pixel, so no outline is a hairline."""
+    blank = blank.copy()
+    while True:
+        b, line = blank, ~blank
+        c = line[1:-1, 1:-1]
+        across_x = b[1:-1, :-2] & b[1:-1, 2:] & line[:-2, 1:-1] & line[2:, 1:-1] & c
+        across_y = b[:-2, 1:-1] & b[2:, 1:-1] & line[1:-1, :-2] & line[1:-1, 2:] & c
+        if not across_x.any() and not across_y.any():
+            return blank
+        ys, xs = np.nonzero(across_x)
+        blank[ys + 1, xs + 2] = False
+        ys, xs = np.nonzero(across_y)
+        blank[ys + 2, xs + 1] = False
+
+
 def clean(blank, min_area):
     """Turn blank specks smaller than min_area into line so that nothing is too
     small to colour; returns the cleaned picture and its labels."""
+    blank = thicken(blank)
     labels, sizes = regions(blank)
     small = np.array(sizes) < min_area
     small[0] = False
