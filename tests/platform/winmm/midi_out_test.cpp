@@ -1,0 +1,107 @@
+// MIDI output over the synthesiser on the headless host: opening, the records of
+// messages and resets, what the synthesiser renders, and closing.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <thread>
+#include <vector>
+
+#include "headless.h"
+#include "win32.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+float peak(const std::vector<float>& samples) {
+    float p = 0;
+    for (float s : samples) p = std::max(p, std::fabs(s));
+    return p;
+}
+
+std::vector<float> render(int frames) {
+    std::vector<float> out(2 * frames);
+    EXPECT_TRUE(headless::render_audio(out.data(), frames));
+    return out;
+}
+
+class MidiOutTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(midiOutOpen(&device, 0, 0, 0, CALLBACK_NULL), MMSYSERR_NOERROR)
+            << "no MIDI output (is a General MIDI SoundFont installed?)";
+        headless::clear_audio_records();
+    }
+    void TearDown() override {
+        if (device) midiOutClose(device);
+    }
+    HMIDIOUT device = nullptr;
+};
+
+TEST_F(MidiOutTest, only_device_zero_and_the_mapper_exist_and_one_can_be_open) {
+    HMIDIOUT other = nullptr;
+    EXPECT_EQ(midiOutOpen(&other, 0, 0, 0, CALLBACK_NULL), MMSYSERR_ALLOCATED);
+    ASSERT_EQ(midiOutClose(device), MMSYSERR_NOERROR);
+    EXPECT_EQ(midiOutOpen(&other, 1, 0, 0, CALLBACK_NULL), MMSYSERR_BADDEVICEID);
+    EXPECT_EQ(midiOutOpen(&other, 0, 1234, 0, 0x00030000), MMSYSERR_INVALPARAM);
+    EXPECT_EQ(midiOutOpen(&device, MIDI_MAPPER, 0, 0, CALLBACK_NULL), MMSYSERR_NOERROR);
+}
+
+TEST_F(MidiOutTest, closed_handle_is_refused) {
+    HMIDIOUT closed = device;
+    ASSERT_EQ(midiOutClose(device), MMSYSERR_NOERROR);
+    device = nullptr;
+    EXPECT_EQ(midiOutShortMsg(closed, 0x403C90), MMSYSERR_INVALHANDLE);
+    EXPECT_EQ(midiOutReset(closed), MMSYSERR_INVALHANDLE);
+    EXPECT_EQ(midiOutClose(closed), MMSYSERR_INVALHANDLE);
+    EXPECT_TRUE(headless::recorded_midi().empty());
+}
+
+TEST_F(MidiOutTest, messages_and_resets_are_recorded_in_order) {
+    EXPECT_EQ(midiOutShortMsg(device, 0x0005C0), MMSYSERR_NOERROR);
+    EXPECT_EQ(midiOutShortMsg(device, 0x403C90), MMSYSERR_NOERROR);
+    EXPECT_EQ(midiOutReset(device), MMSYSERR_NOERROR);
+    EXPECT_NE(midiOutShortMsg(device, 0x403C00), MMSYSERR_NOERROR) << "no status byte";
+    auto records = headless::recorded_midi();
+    ASSERT_EQ(records.size(), 4u);
+    EXPECT_EQ(records[0].message, 0x0005C0u);
+    EXPECT_EQ(records[1].message, 0x403C90u);
+    EXPECT_EQ(records[2].message, 0xFFFFFFFFu);
+    EXPECT_EQ(records[3].message, 0x403C00u);
+}
+
+TEST_F(MidiOutTest, note_is_heard_until_reset_releases_it) {
+    EXPECT_LT(peak(render(4800)), 0.001f);
+    midiOutShortMsg(device, 0x7F3C90);  // note on, middle C, full velocity
+    EXPECT_GT(peak(render(4800)), 0.01f);
+    midiOutReset(device);
+    render(48000 * 3);
+    EXPECT_LT(peak(render(4800)), 0.001f);
+}
+
+struct Sender {
+    HMIDIOUT device;
+    std::atomic<int> calls{0};
+};
+
+void CALLBACK send_note(UINT id, UINT, DWORD_PTR user, DWORD_PTR, DWORD_PTR) {
+    auto* sender = reinterpret_cast<Sender*>(user);
+    int n = sender->calls;
+    if (n < 5) midiOutShortMsg(sender->device, 0x403C90 + (n << 8));
+    if (n == 4) timeKillEvent(id);
+    sender->calls = n + 1;
+}
+
+TEST_F(MidiOutTest, messages_sent_from_a_periodic_timer_are_recorded_at_the_periods_they_were_due) {
+    Sender sender{device};
+    ASSERT_NE(timeSetEvent(1, 0, send_note, DWORD_PTR(&sender), TIME_PERIODIC), 0u);
+    auto give_up = std::chrono::steady_clock::now() + 10s;
+    while (sender.calls < 5 && std::chrono::steady_clock::now() < give_up) std::this_thread::sleep_for(1ms);
+    auto records = headless::recorded_midi();
+    ASSERT_EQ(records.size(), 5u);
+    for (size_t i = 1; i < records.size(); ++i) EXPECT_EQ(records[i].time_ms - records[0].time_ms, i);
+}
+
+}  // namespace

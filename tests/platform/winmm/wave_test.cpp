@@ -1,0 +1,221 @@
+// PlaySoundA from memory on the headless host: what the mixer renders (48 kHz stereo)
+// for one-shot, looped, replaced and stopped effects, the PCM formats, and the images
+// that are refused.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "headless.h"
+#include "win32.h"
+
+namespace {
+
+constexpr int mixer_rate = 48000;
+
+std::string le16(int v) { return {char(v & 0xFF), char((v >> 8) & 0xFF)}; }
+std::string le32(uint32_t v) { return le16(int(v & 0xFFFF)) + le16(int(v >> 16)); }
+
+std::string chunk(const std::string& id, const std::string& body) {
+    return id + le32(uint32_t(body.size())) + body + (body.size() % 2 ? std::string(1, '\0') : "");
+}
+
+std::string fmt_body(int channels, int rate, int bits, int tag = 1) {
+    int align = channels * bits / 8;
+    return le16(tag) + le16(channels) + le32(rate) + le32(rate * align) + le16(align) + le16(bits);
+}
+
+std::vector<uint8_t> riff(const std::string& chunks, const std::string& form = "WAVE") {
+    std::string body = form + chunks;
+    std::string image = "RIFF" + le32(uint32_t(body.size())) + body;
+    return {image.begin(), image.end()};
+}
+
+std::vector<uint8_t> wave16(int rate, const std::vector<int>& samples, int channels = 1) {
+    std::string data;
+    for (int s : samples) data += le16(s);
+    return riff(chunk("fmt ", fmt_body(channels, rate, 16)) + chunk("data", data));
+}
+
+std::vector<uint8_t> wave8(int rate, const std::vector<int>& samples, int channels = 1) {
+    std::string data;
+    for (int s : samples) data += char(s);
+    return riff(chunk("fmt ", fmt_body(channels, rate, 8)) + chunk("data", data));
+}
+
+std::vector<float> render(int frames) {
+    std::vector<float> out(2 * frames, 99.0f);
+    EXPECT_TRUE(headless::render_audio(out.data(), frames));
+    return out;
+}
+
+// The left channel of the rendered frames.
+std::vector<float> left(const std::vector<float>& stereo) {
+    std::vector<float> l;
+    for (size_t i = 0; i < stereo.size(); i += 2) l.push_back(stereo[i]);
+    return l;
+}
+
+BOOL play(const std::vector<uint8_t>& image, DWORD flags) {
+    return PlaySoundA(reinterpret_cast<LPCSTR>(image.data()), nullptr, flags);
+}
+
+class WaveTest : public testing::Test {
+protected:
+    void SetUp() override {
+        PlaySoundA(nullptr, nullptr, 0);
+        headless::clear_audio_records();
+    }
+};
+
+TEST_F(WaveTest, one_shot_effect_plays_its_frames_once_then_falls_silent) {
+    auto image = wave16(mixer_rate, std::vector<int>(100, 16384));
+    ASSERT_TRUE(play(image, SND_ASYNC | SND_MEMORY));
+    auto out = render(300);
+    for (int i = 0; i < 300; ++i) {
+        ASSERT_EQ(out[2 * i], i < 100 ? 0.5f : 0.0f) << "frame " << i;
+        ASSERT_EQ(out[2 * i + 1], out[2 * i]) << "mono on both sides, frame " << i;
+    }
+}
+
+TEST_F(WaveTest, looped_effect_repeats_without_a_seam_across_renders) {
+    std::vector<int> ramp;
+    for (int i = 0; i < 50; ++i) ramp.push_back(i * 256);
+    auto image = wave16(mixer_rate, ramp);
+    ASSERT_TRUE(play(image, SND_ASYNC | SND_MEMORY | SND_LOOP));
+    std::vector<float> heard;
+    for (int call = 0; call < 10; ++call) {
+        auto part = left(render(37));
+        heard.insert(heard.end(), part.begin(), part.end());
+    }
+    for (size_t i = 0; i < heard.size(); ++i) ASSERT_EQ(heard[i], ramp[i % 50] / 32768.0f) << "frame " << i;
+}
+
+TEST_F(WaveTest, lower_rates_are_resampled_by_interpolation) {
+    auto image = wave16(mixer_rate / 2, {0, 256, 1024, 512});
+    ASSERT_TRUE(play(image, SND_ASYNC | SND_MEMORY));
+    auto out = left(render(10));
+    const float unit = 256 / 32768.0f;
+    std::vector<float> expected = {0, 0.5f * unit, unit, 2.5f * unit, 4 * unit, 3 * unit, 2 * unit, unit, 0, 0};
+    EXPECT_EQ(out, expected);
+}
+
+TEST_F(WaveTest, effect_at_22050_hz_lasts_as_long_as_its_data) {
+    auto image = wave16(22050, std::vector<int>(2205, 8192));  // 0.1 s
+    ASSERT_TRUE(play(image, SND_ASYNC | SND_MEMORY));
+    auto out = left(render(6000));
+    int sounding = 0;
+    for (float v : out) sounding += v != 0.0f;
+    EXPECT_NEAR(sounding, 4800, 1);
+    EXPECT_EQ(out[4000], 0.25f);
+}
+
+TEST_F(WaveTest, eight_bit_and_stereo_samples_are_decoded) {
+    auto mono8 = wave8(mixer_rate, {0, 128, 255, 192});
+    ASSERT_TRUE(play(mono8, SND_ASYNC | SND_MEMORY));
+    EXPECT_EQ(left(render(4)), (std::vector<float>{-1.0f, 0.0f, 127 / 128.0f, 0.5f}));
+    auto stereo16 = wave16(mixer_rate, {-32768, 16384, 32767, -16384}, 2);
+    ASSERT_TRUE(play(stereo16, SND_ASYNC | SND_MEMORY));
+    EXPECT_EQ(render(2), (std::vector<float>{-1.0f, 0.5f, 32767 / 32768.0f, -0.5f}));
+    auto stereo8 = wave8(mixer_rate, {64, 192}, 2);
+    ASSERT_TRUE(play(stereo8, SND_ASYNC | SND_MEMORY));
+    EXPECT_EQ(render(1), (std::vector<float>{-0.5f, 0.5f}));
+}
+
+TEST_F(WaveTest, new_effect_replaces_the_playing_one_and_a_null_sound_stops_it) {
+    auto loud = wave16(mixer_rate, std::vector<int>(1000, 16384));
+    auto soft = wave16(mixer_rate, std::vector<int>(1000, -8192));
+    ASSERT_TRUE(play(loud, SND_ASYNC | SND_MEMORY | SND_LOOP));
+    render(10);
+    ASSERT_TRUE(play(soft, SND_ASYNC | SND_MEMORY));
+    auto out = left(render(10));
+    EXPECT_EQ(out, std::vector<float>(10, -0.25f));
+    EXPECT_TRUE(PlaySoundA(nullptr, nullptr, 0));
+    EXPECT_EQ(render(10), std::vector<float>(20, 0.0f));
+}
+
+TEST_F(WaveTest, every_call_is_recorded_with_its_sound_and_flags) {
+    auto image = wave16(mixer_rate, {1, 2, 3});
+    play(image, SND_ASYNC | SND_MEMORY);
+    play(image, SND_ASYNC | SND_MEMORY | SND_LOOP);
+    PlaySoundA(nullptr, nullptr, 0);
+    auto records = headless::recorded_sounds();
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[0].wave, image.data());
+    EXPECT_EQ(records[0].flags, 5u);
+    EXPECT_EQ(records[1].wave, image.data());
+    EXPECT_EQ(records[1].flags, 13u);
+    EXPECT_EQ(records[2].wave, nullptr);
+    EXPECT_EQ(records[2].flags, 0u);
+}
+
+TEST_F(WaveTest, sounds_not_in_memory_and_loops_that_would_block_are_refused) {
+    auto image = wave16(mixer_rate, {1, 2, 3});
+    EXPECT_FALSE(PlaySoundA("ding.wav", nullptr, SND_ASYNC));
+    EXPECT_FALSE(play(image, SND_MEMORY | SND_LOOP));
+}
+
+TEST_F(WaveTest, synchronous_effect_returns_after_it_has_played) {
+    auto image = wave16(1000, std::vector<int>(50, 100));  // 50 ms
+    auto before = std::chrono::steady_clock::now();
+    ASSERT_TRUE(play(image, SND_MEMORY));
+    EXPECT_GE(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(50));
+}
+
+struct MalformedImage {
+    const char* name;
+    std::vector<uint8_t> image;
+};
+
+std::vector<uint8_t> with_riff_size(std::vector<uint8_t> image, uint32_t size) {
+    std::string s = le32(size);
+    std::memcpy(image.data() + 4, s.data(), 4);
+    return image;
+}
+
+const std::string good_fmt = chunk("fmt ", fmt_body(1, 22050, 16));
+const std::string good_data = chunk("data", le16(1) + le16(2));
+
+const MalformedImage malformed_images[] = {
+    {"not_riff", [] { auto i = riff(good_fmt + good_data); i[0] = 'X'; return i; }()},
+    {"not_wave", riff(good_fmt + good_data, "AVI ")},
+    {"riff_size_below_form_type", with_riff_size(riff(good_fmt + good_data), 3)},
+    {"riff_size_ends_inside_data", with_riff_size(riff(good_fmt + good_data), 4 + 24 + 8 + 2)},
+    {"no_fmt_chunk", riff(good_data)},
+    {"data_before_fmt", riff(good_data + good_fmt)},
+    {"no_data_chunk", riff(good_fmt + chunk("LIST", "INFO"))},
+    {"fmt_too_short", riff(chunk("fmt ", fmt_body(1, 22050, 16).substr(0, 14)) + good_data)},
+    {"not_pcm", riff(chunk("fmt ", fmt_body(1, 22050, 16, 3)) + good_data)},
+    {"no_channels", riff(chunk("fmt ", fmt_body(0, 22050, 16)) + good_data)},
+    {"three_channels", riff(chunk("fmt ", fmt_body(3, 22050, 16)) + good_data)},
+    {"24_bit", riff(chunk("fmt ", fmt_body(1, 22050, 24)) + good_data)},
+    {"rate_zero", riff(chunk("fmt ", fmt_body(1, 0, 16)) + good_data)},
+    {"block_align_wrong", [] { auto body = fmt_body(1, 22050, 16); body[12] = 4; return riff(chunk("fmt ", body) + good_data); }()},
+    {"chunk_size_past_the_image", riff(good_fmt + "data" + le32(0x7FFFFFF0) + le16(1))},
+};
+
+void PrintTo(const MalformedImage& c, std::ostream* os) { *os << c.name; }
+
+class MalformedImageTest : public testing::TestWithParam<MalformedImage> {};
+
+TEST_P(MalformedImageTest, is_refused_and_stops_the_playing_effect) {
+    auto loop = wave16(mixer_rate, std::vector<int>(64, 16384));
+    ASSERT_TRUE(play(loop, SND_ASYNC | SND_MEMORY | SND_LOOP));
+    // An exact-size copy, so that a read past the image is caught by the sanitizer.
+    std::vector<uint8_t> image = GetParam().image;
+    EXPECT_FALSE(play(image, SND_ASYNC | SND_MEMORY));
+    EXPECT_EQ(render(8), std::vector<float>(16, 0.0f));
+}
+
+INSTANTIATE_TEST_SUITE_P(Wave, MalformedImageTest, testing::ValuesIn(malformed_images),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WaveTest, odd_sized_chunks_are_padded_and_unknown_chunks_skipped) {
+    auto image = riff(chunk("LIST", "odd") + chunk("fmt ", fmt_body(1, mixer_rate, 8)) + chunk("data", "\xC0\x40\xC0"));
+    ASSERT_TRUE(play(image, SND_ASYNC | SND_MEMORY));
+    EXPECT_EQ(left(render(4)), (std::vector<float>{0.5f, -0.5f, 0.5f, 0.0f}));
+}
+
+}  // namespace
