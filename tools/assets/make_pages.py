@@ -89,7 +89,8 @@ def bones():
     p.poly([(446, 200), (530, 132), (614, 200)])
     p.seed('house roof', 530, 207)
     p.seed('house roof inside', 530, 170)
-    p.blob([(490, 372), (490, 290), (500, 262), (530, 252), (560, 262), (570, 290), (570, 372)])
+    arch = [(530 + 40 * math.cos(a), 292 + 40 * math.sin(a)) for a in np.linspace(math.pi, 2 * math.pi, 16)]
+    p.poly([(490, 372)] + arch + [(570, 372)])
     p.rect(490, 215, 570, 245, radius=8)
     p.seed('house', 460, 330)
     p.seed('door', 530, 330)
@@ -100,22 +101,21 @@ def bones():
     p.seed('bowl', 617, 410)
     p.seed('bowl food', 617, 392)
     # tail, body, legs
-    p.tube([(316, 330), (350, 300), (364, 262), (350, 236)], 14)
-    p.ellipse(350, 236, 9)
+    p.tube([(316, 330), (350, 300), (364, 262), (352, 236)], 14)
     p.seed('tail', 356, 280)
     p.blob([(210, 300), (250, 262), (310, 268), (338, 320), (330, 380), (290, 404), (230, 404),
             (196, 370)])
     p.seed('body', 300, 320)
     p.blob([(296, 370), (330, 360), (350, 388), (340, 406), (300, 406)])
     p.seed('back paw', 322, 392)
-    p.ellipse(214, 398, 26, 14)
-    p.ellipse(270, 400, 26, 14)
-    p.seed('front paw left', 214, 398)
-    p.seed('front paw right', 270, 400)
-    p.rect(196, 300, 236, 396, radius=14)
-    p.rect(248, 300, 288, 398, radius=14)
-    p.seed('front leg left', 216, 340)
-    p.seed('front leg right', 268, 340)
+    p.ellipse(216, 396, 22, 13)
+    p.ellipse(266, 398, 22, 13)
+    p.seed('front paw left', 216, 398)
+    p.seed('front paw right', 266, 400)
+    p.rect(204, 296, 236, 392, radius=14)
+    p.rect(246, 296, 278, 394, radius=14)
+    p.seed('front leg left', 220, 340)
+    p.seed('front leg right', 262, 340)
     # head
     p.blob([(176, 180), (218, 150), (266, 160), (290, 200), (280, 250), (236, 272), (186, 256),
             (166, 220)])
@@ -217,46 +217,64 @@ def duck():
     return p
 
 
+def parrot_tail(p, cx, cy, s, flip, name):
+    f = -1 if flip else 1
+
+    def P(x, y):
+        x += max(0, y - 70) * 0.22        # the tail sweeps down and back
+        return (cx + f * x * s, cy + y * s)
+    for k, dx in enumerate((-12, 6, 24)):
+        p.blob([P(dx - 11, 70), P(dx - 13, 190), P(dx + 2 + k * 4, 252 - k * 10), P(dx + 11, 190),
+                P(dx + 11, 70)], tension=0.45)
+        p.seed('%s tail %d' % (name, k), *P(dx, 200))
+
+
 def parrot(p, cx, cy, s, flip, name):
+    """A parrot facing left (or right when flipped), feet at about cy + 104."""
     f = -1 if flip else 1
 
     def P(x, y):
         return (cx + f * x * s, cy + y * s)
-    # tail feathers first, body over them
-    for k, dx in enumerate((-16, 0, 16)):
-        p.blob([P(dx - 10, 60), P(dx * 1.6 - 14, 180 + k * 8), P(dx * 1.6, 196 + k * 8),
-                P(dx * 1.6 + 12, 180 + k * 8), P(dx + 10, 60)])
-        p.seed('%s tail %d' % (name, k), *P(dx * 1.55, 170 + k * 8))
-    p.blob([P(-40, -20), P(0, -50), P(40, -24), P(48, 40), P(30, 96), P(-10, 110), P(-40, 70)])
-    p.seed(name + ' body', *P(-20, 60))
-    p.blob([P(6, -8), P(44, -10), P(52, 40), P(34, 100), P(14, 60)])
-    p.seed(name + ' wing', *P(34, 40))
-    p.curve([P(22, 10), P(40, 30), P(36, 62)], width=3)
-    # head
-    p.ellipse(*P(-6, -62), 40 * s)
-    p.seed(name + ' head', *P(4, -86))
-    p.ellipse(*P(-14, -68), 14 * s)
-    p.dot(*P(-16, -68), 5)
-    p.seed(name + ' eye ring', *P(-4, -68))
-    p.blob([P(-36, -70), P(-66, -66), P(-72, -44), P(-58, -30), P(-40, -40)])
-    p.curve([P(-70, -50), P(-48, -52), P(-38, -48)], width=3)
-    p.seed(name + ' beak', *P(-56, -60))
-    p.seed(name + ' chin', *P(-50, -40))
-    # feet on the branch
-    for dx in (-14, 10):
-        p.stroke([P(dx, 104), P(dx - 6, 120)], width=4)
-        p.stroke([P(dx, 104), P(dx + 6, 120)], width=4)
+    # crest feathers behind the head
+    for k, (x, y) in enumerate(((-10, -118), (8, -124), (26, -112))):
+        p.blob([P(x - 10, y + 30), P(x - 6, y), P(x + 5, y - 6), P(x + 11, y + 30)], tension=0.5)
+        p.seed('%s crest %d' % (name, k), *P(x + 1, y + 8))
+    p.blob([P(-26, -52), P(-38, 0), P(-30, 60), P(-6, 102), P(20, 98), P(40, 40), P(38, -22),
+            P(24, -56)])
+    p.seed(name + ' body', *P(-18, 40))
+    p.ellipse(*P(0, -72), 36 * s)
+    p.seed(name + ' head', *P(12, -90))
+    # wing with two rows of feathers
+    p.blob([P(10, -26), P(32, -34), P(46, 12), P(38, 72), P(22, 100), P(12, 48)])
+    p.curve([P(10, 12), P(28, 20), P(46, 10)], width=3)
+    p.curve([P(12, 58), P(28, 62), P(42, 56)], width=3)
+    p.seed(name + ' wing top', *P(30, -10))
+    p.seed(name + ' wing middle', *P(30, 38))
+    p.seed(name + ' wing bottom', *P(28, 80))
+    # white face patch with the eye
+    p.ellipse(*P(-12, -74), 17 * s, 14 * s)
+    p.dot(*P(-14, -74), 6)
+    p.seed(name + ' face', *P(-4, -66))
+    # hooked beak
+    p.blob([P(-28, -88), P(-56, -90), P(-72, -70), P(-68, -44), P(-60, -52), P(-52, -64),
+            P(-30, -62)], tension=0.45)
+    p.blob([P(-32, -60), P(-54, -56), P(-48, -42), P(-30, -44)], tension=0.4)
+    p.seed(name + ' beak', *P(-46, -76))
+    p.seed(name + ' chin', *P(-40, -51))
+    # feet gripping the branch
+    for dx in (-12, 12):
+        p.ellipse(*P(dx, 106), 9 * s, 7 * s)
 
 
 def parrots():
-    """Two parrots on a jungle branch among big leaves and flowers."""
+    """Two parrots on a jungle branch among big leaves, a vine and flowers."""
     p = Page()
     sun(p, 600, 58, 28)
     p.seed('sky', 330, 40)
     # big leaves round the edges
-    for (x, y, ang, ln) in ((0, 100, 0.3, 150), (0, 300, -0.4, 170), (660, 220, math.pi + 0.3, 160),
-                            (660, 420, math.pi - 0.3, 150), (200, 460, -1.3, 120),
-                            (470, 460, -1.9, 120), (120, 0, 1.2, 110)):
+    for (x, y, ang, ln) in ((0, 110, 0.35, 150), (0, 272, -0.4, 160),
+                            (660, 420, math.pi - 0.3, 150), (0, 470, -0.55, 140),
+                            (120, -10, 1.15, 120)):
         ca, sa = math.cos(ang), math.sin(ang)
 
         def L(u, v):
@@ -265,16 +283,26 @@ def parrots():
         p.stroke([L(-6, 0), L(ln + 6, 0)], width=3)
         p.seed('leaf %d %d up' % (x, y), *L(ln * 0.45, -ln * 0.09))
         p.seed('leaf %d %d down' % (x, y), *L(ln * 0.45, ln * 0.09))
-    # the branch
-    p.blob([(-10, 318), (200, 296), (420, 300), (670, 270), (670, 300), (420, 330), (200, 326),
-            (-10, 346)], tension=0.4)
-    p.seed('branch', 300, 314)
-    p.curve([(90, 330), (130, 328)], width=3)
-    p.curve([(520, 300), (570, 292)], width=3)
-    parrot(p, 220, 190, 1.0, False, 'red parrot')
-    parrot(p, 450, 196, 0.95, True, 'blue parrot')
-    flower(p, 600, 360, 18, 5, name='hibiscus', stem=0)
-    flower(p, 60, 210, 14, 5, name='small flower', stem=0)
+    # a vine hanging from the top with little leaves
+    vine = [(520, -10), (510, 60), (528, 130), (512, 196)]
+    p.tube(vine, 7)
+    for k, (vx, vy) in enumerate(((514, 40), (522, 100), (516, 160))):
+        side = 1 if k % 2 else -1
+        p.blob([(vx, vy), (vx + side * 20, vy - 14), (vx + side * 38, vy - 4), (vx + side * 20, vy + 8)],
+               tension=0.5)
+        p.seed('vine leaf %d' % k, vx + side * 20, vy - 3)
+    p.seed('vine', 511, 66)
+    parrot_tail(p, 220, 196, 1.0, False, 'red parrot')
+    parrot_tail(p, 440, 200, 0.95, True, 'blue parrot')
+    # the branch, over the tails
+    p.blob([(-10, 314), (200, 292), (420, 298), (670, 266), (670, 298), (420, 330), (200, 324),
+            (-10, 344)], tension=0.4)
+    p.seed('branch', 120, 318)
+    p.curve([(60, 326), (100, 322)], width=3)
+    p.curve([(560, 292), (600, 286)], width=3)
+    parrot(p, 220, 196, 1.0, False, 'red parrot')
+    parrot(p, 440, 200, 0.95, True, 'blue parrot')
+    flower(p, 604, 356, 26, 5, name='hibiscus', stem=0)
     p.seed('air', 330, 420)
     return p
 
@@ -322,14 +350,15 @@ def pig():
     p.blob([(190, 300), (230, 236), (330, 222), (420, 240), (452, 300), (420, 356), (320, 372),
             (220, 356)])
     p.seed('pig body', 340, 300)
-    p.curve([(446, 284), (470, 276), (474, 258), (458, 254), (462, 272), (484, 268)], width=4)
-    # head, ears behind it
-    p.blob([(150, 214), (118, 170), (126, 150), (176, 182)], tension=0.4)
-    p.blob([(226, 182), (274, 150), (282, 170), (250, 214)], tension=0.4)
-    p.seed('ear left', 132, 166)
-    p.seed('ear right', 268, 166)
+    p.stroke([(446, 282), (452, 270)], width=4)
+    p.arc(463, 270, 11, 180, 470, width=4)
+    # head with floppy ears on top
     p.ellipse(200, 250, 70, 62)
-    p.seed('pig head', 200, 205)
+    p.seed('pig head', 200, 204)
+    p.blob([(152, 208), (130, 176), (136, 156), (162, 168), (184, 194)], tension=0.45)
+    p.blob([(248, 208), (270, 176), (264, 156), (238, 168), (216, 194)], tension=0.45)
+    p.seed('ear left', 152, 182)
+    p.seed('ear right', 248, 182)
     p.ellipse(190, 270, 32, 22)
     p.ellipse(180, 270, 6, 9, fill=0)
     p.ellipse(200, 270, 6, 9, fill=0)

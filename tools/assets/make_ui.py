@@ -324,7 +324,6 @@ def panel_picture():
     wood = textures.wood(360, 360, 21, light=(236, 184, 112), dark=(204, 142, 74), period=11)
     c = Canvas(360, 360)
     c.img = draw.Image.fromarray(wood).convert('RGBA').resize((1440, 1440), draw.Image.NEAREST)
-    c.rect(0, 0, 360, 360, (0, 0, 0, 0))
     edge = c.layer()
     edge.rect(0, 0, 360, 6, (150, 90, 36, 255))
     edge.rect(0, 354, 360, 360, (120, 70, 26, 255))

@@ -67,7 +67,7 @@ def main():
     Image.fromarray(s).save(os.path.join(out, 'intro.png'))
     # dialogs (360 x 360 each, shown alone)
     d = b('intro_backgrd').copy()
-    for name, y in (('about_up', 70), ('printopt_up', 136), ('done_up', 248)):
+    for name, y in (('about_up', 70), ('print_opt_up', 136), ('done_btn_up', 248)):
         d[y:y + 46, 78:286] = b(name)
     Image.fromarray(d).save(os.path.join(out, 'dlg_info.png'))
     d = b('intro_backgrd').copy()
