@@ -425,7 +425,7 @@ def intro_title(panel):
     c.paste(art)
     title_word(c, 166, 96, 'Mellowtint', 58, LETTER_COLOURS)
     for k, col in enumerate((0xF03E3E, 0xFCC419, 0x51CF66, 0x4C6EF5, 0xCC5DE8)):
-        crayon(c, 70 + k * 40, 182 - (k % 2) * 4, 26, -0.32 + k * 0.04, col)
+        crayon(c, 62 + k * 44, 184 - (k % 2) * 5, 30, -0.3 + k * 0.05, col)
     c.rrect(1, 1, 331, 209, 18, outline=(176, 120, 60), width=2)
     return c.rgb_array()
 
@@ -496,8 +496,8 @@ def ending_picture():
     # hills
     c.ellipse(160, 720, 420, 260, fill=(116, 204, 110), outline=(60, 140, 60), width=3)
     c.ellipse(680, 740, 420, 250, fill=(140, 220, 120), outline=(60, 140, 60), width=3)
-    for k, (x, y) in enumerate(((90, 520), (180, 560), (260, 505), (610, 525), (700, 560),
-                                (560, 575), (740, 500))):
+    for k, (x, y) in enumerate(((60, 530), (130, 566), (40, 580), (640, 574), (712, 528),
+                                (770, 566), (300, 574))):
         col = (0xFF6B6B, 0xFFD43B, 0xCC5DE8, 0x4DABF7, 0xFF922B, 0xF06595, 0xFFFFFF)[k]
         c.line([(x, y), (x, y + 30)], (60, 140, 60), 3)
         for j in range(5):
@@ -511,8 +511,10 @@ def ending_picture():
     c.rrect(150, 230, 650, 420, 30, fill=(255, 253, 240), outline=(176, 120, 60), width=3)
     title_word(c, 400, 300, 'Bye-bye!', 84, LETTER_COLOURS[::2] + LETTER_COLOURS[1::2])
     c.text(400, 380, 'Come back soon and colour again!', 'round', 28, (92, 52, 24))
-    for k, col in enumerate((0xF03E3E, 0xFCC419, 0x51CF66, 0x4C6EF5, 0xCC5DE8)):
-        crayon(c, 200 + k * 90, 452, 44, -0.5 + 0.25 * k, col)
+    for (x, y, angle, col) in ((170, 520, -0.25, 0xF03E3E), (214, 556, 0.12, 0xFCC419),
+                               (500, 566, -0.12, 0x51CF66), (560, 520, 0.2, 0x4C6EF5),
+                               (596, 556, -0.3, 0xCC5DE8)):
+        crayon(c, x, y, 44, angle, col)
     return c.rgb_array()
 
 
@@ -537,20 +539,34 @@ def icon_picture():
 
 
 def cursor_picture():
-    """A paint brush whose bristle tip is the top-left pixel."""
-    c = Canvas(32, 32)
-    # handle from lower right towards the tip at (0, 0)
-    c.line([(12, 12), (27, 27)], (255, 255, 255), 6.5)
-    c.line([(12, 12), (27, 27)], (0, 0, 0), 6.5 - 3)
-    c.polygon([(0, 0), (9.5, 3.2), (13.5, 9.0), (9.0, 13.5), (3.2, 9.5)], fill=(255, 255, 255))
-    c.polygon([(1.3, 1.3), (8.6, 4.4), (11.6, 8.8), (8.8, 11.6), (4.4, 8.6)], fill=(0, 0, 0))
-    rgba = c.rgba()
-    # thresholded outline: white border where the ring was drawn, black core inside
-    alpha = rgba[:, :, 3] > 110
-    black = alpha & (rgba[:, :, :3].mean(axis=2) < 128)
-    transparent = ~alpha
+    """A paint brush pointing up and left: its bristle tip is the top-left pixel,
+    the point that paints. White with a black outline, black bristles, so it
+    shows on light and dark paint alike."""
+    def mask(draw_fn):
+        c = Canvas(32, 32)
+        draw_fn(c)
+        return c.rgba()[:, :, 3] > 110
+
+    def brush(c):
+        c.line([(13, 13), (28.5, 28.5)], (0, 0, 0), 6)
+        c.polygon([(0, 0), (8.5, 2.4), (13.8, 8.2), (8.2, 13.8), (2.4, 8.5)], fill=(0, 0, 0))
+
+    def bristles(c):
+        c.polygon([(0, 0), (7.6, 2.2), (10.4, 5.0), (5.0, 10.4), (2.2, 7.6)], fill=(0, 0, 0))
+
+    shape = mask(brush)
+    shape[0, 0] = True
+    inner = shape.copy()
+    inner[1:-1, 1:-1] = (shape[1:-1, 1:-1] & shape[:-2, 1:-1] & shape[2:, 1:-1]
+                         & shape[1:-1, :-2] & shape[1:-1, 2:])
+    inner[[0, -1], :] = False
+    inner[:, [0, -1]] = False
+    black = (shape & ~inner) | (mask(bristles) & shape)
+    # a black ferrule band where the bristles meet the handle
+    yy, xx = np.mgrid[0:32, 0:32]
+    black |= shape & (np.abs((xx + yy) - 26) <= 1)
     black[0, 0] = True
-    transparent[0, 0] = False
+    transparent = ~shape
     return black, transparent
 
 
