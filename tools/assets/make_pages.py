@@ -60,6 +60,22 @@ def flower(p, cx, cy, r, petals=5, name=None, stem=40):
         p.seed(name + ' petal', cx, cy - r * 0.9)
 
 
+def butterfly(p, cx, cy):
+    for side in (-1, 1):
+        p.blob([(cx, cy - 4), (cx + side * 30, cy - 40), (cx + side * 56, cy - 30),
+                (cx + side * 48, cy - 2), (cx + side * 6, cy + 2)], tension=0.5)
+        p.blob([(cx, cy + 2), (cx + side * 40, cy + 6), (cx + side * 44, cy + 32),
+                (cx + side * 20, cy + 40), (cx + side * 4, cy + 16)], tension=0.5)
+        p.ellipse(cx + side * 34, cy - 22, 8)
+        p.seed('butterfly spot %d' % side, cx + side * 34, cy - 22)
+        p.seed('butterfly upper wing %d' % side, cx + side * 24, cy - 8)
+        p.seed('butterfly lower wing %d' % side, cx + side * 26, cy + 22)
+        p.curve([(cx + side * 2, cy - 30), (cx + side * 10, cy - 48), (cx + side * 18, cy - 54)],
+                width=3)
+    p.ellipse(cx, cy + 4, 7, 26)
+    p.seed('butterfly body', cx, cy + 10)
+
+
 def grass(p, x, y, s=1.0):
     p.stroke([(x - 8 * s, y), (x - 12 * s, y - 14 * s)], width=3)
     p.stroke([(x, y), (x, y - 18 * s)], width=3)
@@ -386,7 +402,7 @@ def spider():
     spokes = [math.radians(a) for a in (0, 18, 36, 54, 72, 90)]
     rings = [60, 110, 160, 210]
     for a in spokes:
-        p.stroke([(cx, cy), (cx + 240 * math.cos(a), cy + 240 * math.sin(a))], width=3)
+        p.stroke([(cx, cy), (cx + 214 * math.cos(a), cy + 214 * math.sin(a))], width=3)
     for r in rings:
         pts = []
         for a in spokes:
@@ -411,16 +427,16 @@ def spider():
     p.seed('mushroom stalk', 485, 405)
     for (x, y) in ((455, 360), (505, 350)):
         p.ellipse(x, y, 7)
-    flower(p, 90, 350, 16, 6, name='flower left', stem=40)
-    flower(p, 600, 344, 14, 5, name='flower right', stem=40)
-    flower(p, 380, 360, 12, 5, name='flower middle', stem=26)
+    flower(p, 40, 340, 16, 6, name='flower left', stem=40)
+    flower(p, 600, 344, 16, 5, name='flower right', stem=40)
+    flower(p, 380, 356, 14, 5, name='flower middle', stem=26)
     for x in (30, 200, 260, 560, 650):
         grass(p, x, 440)
-    # thread and spider
-    p.stroke([(150, 150), (300, 190)], width=3)
-    p.stroke([(300, 190), (300, 226)], width=3)
+    butterfly(p, 420, 200)
+    # the spider hangs on its thread from the edge of the web
+    bx, by = 200, 300
+    p.stroke([(bx, 62), (bx, by - 60)], width=3)
     legs = [(-1, -40, -24), (-1, -20, -8), (-1, 0, 8), (-1, 20, 22)]
-    bx, by = 300, 300
     for side in (-1, 1):
         for k, (_, y0, bend) in enumerate(legs):
             knee = (bx + side * 80, by + y0 - 36 + k * 10)
