@@ -112,6 +112,15 @@ def slide(n, f0, f1):
         np.minimum(1, t / 0.02) * np.exp(-np.maximum(0, t - 0.3) / 0.05)
 
 
+def room(x):
+    """A touch of small-room echo so the effects sound less dry."""
+    out = np.array(x, float)
+    for delay_ms, gain in ((23, 0.22), (37, 0.16), (53, 0.11), (71, 0.07)):
+        d = int(RATE * delay_ms / 1000)
+        out[d:] += gain * np.asarray(x, float)[:-d]
+    return out
+
+
 def fill_sound(k, n, rng):
     """Sound number k (1-34): families take turns, pitches wander the scale."""
     family = (k - 1) % 8
@@ -218,7 +227,7 @@ def main():
         rng = np.random.default_rng(1000 + k)
         n = length(k)
         if k <= 34:
-            x = finish(fill_sound(k, n, rng))
+            x = finish(room(fill_sound(k, n, rng)))
         elif k == 35:
             f0 = RATE / n  # about 20 Hz: the loop's fundamental
             x = finish(loop(n, [(26, 1.0), (33, 0.7), (39, 0.6), (52, 0.25), (78, 0.1)], 1, k),

@@ -144,8 +144,8 @@ def bass():
         for half, symbol in enumerate(halves(text)):
             tones = chord_tones(symbol)
             base = bar * BAR + half * 2 * DIVISION
-            t.note(2, base, DIVISION + 200, tones[0] - 12, 80)
-            t.note(2, base + DIVISION, DIVISION - 40, tones[2] - 24, 66)
+            t.note(2, base, DIVISION - 40, tones[0] - 12, 80)
+            t.note(2, base + DIVISION, DIVISION - 40, tones[2] - 12, 66)
     return t
 
 
