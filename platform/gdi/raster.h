@@ -34,6 +34,17 @@ inline RECT to_surface(const Target& t, int left, int top, int right, int bottom
 
 inline uint32_t* pixel_at(const Target& t, int x, int y) { return t.pixels + size_t(y) * t.stride + x; }
 
+// `over` laid on `under` with coverage alpha (0-255).
+inline uint32_t blend(uint32_t under, uint32_t over, unsigned alpha) {
+    if (alpha >= 255) return over;
+    uint32_t out = 0;
+    for (int shift = 0; shift <= 16; shift += 8) {
+        int u = (under >> shift) & 0xFF, o = (over >> shift) & 0xFF;
+        out |= uint32_t(u + ((o - u) * int(alpha) + 127) / 255) << shift;
+    }
+    return out;
+}
+
 // Fills a surface rectangle (already clipped) with one colour and marks it.
 void fill_surface(const Target& t, const RECT& area, uint32_t rgb);
 

@@ -1,18 +1,28 @@
-// The screen surface and its presentation through the host.
+// The screen surface and its presentation through the host, with overlays on top.
 #include "gdi/screen.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
+#include "gdi/dc.h"
 #include "host/host.h"
 
 namespace gdi {
 namespace {
 
+constexpr int width = host::screen_width, height = host::screen_height;
+
 std::vector<uint32_t>& pixels() {
-    static std::vector<uint32_t> screen(host::screen_width * host::screen_height, 0);
+    static std::vector<uint32_t> screen(width * height, 0);
     return screen;
 }
+
+struct Overlay {
+    const uint32_t* pixels;
+    RECT area;
+};
+std::vector<Overlay> overlays;
 
 bool changed = true;
 
@@ -20,16 +30,40 @@ bool changed = true;
 
 uint32_t* screen_pixels() { return pixels().data(); }
 
-int screen_stride() { return host::screen_width; }
+int screen_stride() { return width; }
 
 void mark_screen_changed(const RECT& area) {
     if (area.right > area.left && area.bottom > area.top) changed = true;
 }
 
+void add_overlay(const uint32_t* overlay, const RECT& area) {
+    overlays.push_back({overlay, area});
+    changed = true;
+}
+
+void remove_overlay(const uint32_t* overlay) {
+    std::erase_if(overlays, [&](const Overlay& o) { return o.pixels == overlay; });
+    changed = true;
+}
+
 bool present_screen_if_changed() {
     if (!changed) return false;
     changed = false;
-    host::present({pixels().data(), host::screen_width, host::screen_height, host::screen_width});
+    if (overlays.empty()) {
+        host::present({pixels().data(), width, height, width});
+        return true;
+    }
+    static std::vector<uint32_t> composed;
+    composed = pixels();
+    for (const Overlay& o : overlays) {
+        RECT visible = intersect(o.area, RECT{0, 0, width, height});
+        int overlay_width = o.area.right - o.area.left;
+        for (int y = visible.top; y < visible.bottom; ++y)
+            std::memcpy(&composed[size_t(y) * width + visible.left],
+                        o.pixels + size_t(y - o.area.top) * overlay_width + (visible.left - o.area.left),
+                        size_t(visible.right - visible.left) * 4);
+    }
+    host::present({composed.data(), width, height, width});
     return true;
 }
 

@@ -15,16 +15,6 @@
 namespace gdi {
 namespace {
 
-inline uint32_t blend(uint32_t under, uint32_t over, unsigned alpha) {
-    if (alpha == 255) return over;
-    uint32_t out = 0;
-    for (int shift = 0; shift <= 16; shift += 8) {
-        int u = (under >> shift) & 0xFF, o = (over >> shift) & 0xFF;
-        out |= uint32_t(u + ((o - u) * int(alpha) + 127) / 255) << shift;
-    }
-    return out;
-}
-
 struct TextStyle {
     FontFace* face;
     bool underline;
