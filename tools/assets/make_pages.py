@@ -483,7 +483,7 @@ def buy_me():
     p.seed('shelf', 330, 390)
     p.seed('shelf below', 330, 420)
     # stars on the glass
-    for (x, y, r) in ((90, 150, 22), (560, 150, 20), (480, 226, 16)):
+    for (x, y, r) in ((560, 150, 20), (480, 226, 16)):
         pts = []
         for k in range(10):
             a = math.pi / 5 * k - math.pi / 2
@@ -491,6 +491,14 @@ def buy_me():
             pts.append((x + rr * math.cos(a), y + rr * math.sin(a)))
         p.poly(pts, width=3)
         p.seed('star %d' % x, x, y + 2)
+    # two balloons tied to the blocks
+    for (x, y, tie, name) in ((92, 162, (108, 264), 'balloon red'),
+                              (158, 140, (132, 264), 'balloon blue')):
+        p.curve([(x, y + 34), (x + 6, y + 70), tie], width=3)
+        p.ellipse(x, y, 27, 33)
+        p.poly([(x - 6, y + 40), (x, y + 31), (x + 6, y + 40)], width=3)
+        p.curve([(x - 13, y - 14), (x - 8, y - 22), (x, y - 25)], width=3)
+        p.seed(name, x + 4, y + 6)
     # toy blocks
     for (x, letter) in ((60, 'A'), (118, 'B'), (88, 'C')):
         y = 322 if letter != 'C' else 264
