@@ -14,9 +14,17 @@ namespace host {
 // ---- lifetime -------------------------------------------------------------
 bool start();  // once, before WinMain; false when the host cannot run at all
 void stop();   // once, after WinMain
+// Names the set of processes that count as "running instances" for named mutexes, the
+// shared section and the window socket: empty for the user's own (the SDL host); the
+// headless host gives each test process its own unless a test chooses one.
+std::string instance_scope();
 
 // ---- events ---------------------------------------------------------------
-enum class EventKind { MouseMove, ButtonDown, ButtonUp, KeyDown, KeyUp, Char, FocusGained, FocusLost, Quit };
+// Close: the user asks the window to close (WM_CLOSE); Quit: the host ends the program
+// (WM_QUIT). Minimized / Restored: the host window went to or came back from the task bar.
+enum class EventKind {
+    MouseMove, ButtonDown, ButtonUp, KeyDown, KeyUp, Char, FocusGained, FocusLost, Close, Quit, Minimized, Restored
+};
 enum class MouseButton { Left, Right, Middle };
 
 struct Event {
@@ -25,7 +33,7 @@ struct Event {
     MouseButton button = MouseButton::Left;
     int virtual_key = 0;  // VK_ code for KeyDown / KeyUp
     bool repeat = false;  // KeyDown from auto-repeat
-    unsigned character = 0;  // Char: the character (Latin-1)
+    unsigned character = 0;  // Char: the character (Latin-1); KeyDown: the one the key types, or 0
 };
 
 bool poll_event(Event& out);           // non-blocking; false when nothing is pending
@@ -45,6 +53,8 @@ struct Frame {
 void present(const Frame& frame);  // the screen changed; show it
 bool set_fullscreen(bool on);      // false when no such display mode can be had
 bool display_available();          // false: DirectDrawCreate fails, the program runs windowed
+void minimize_window();            // the host window goes to the task bar
+void restore_window();             // back from the task bar, raised and given the input focus
 
 // ---- cursor ---------------------------------------------------------------
 struct CursorImage {

@@ -1,0 +1,76 @@
+// Headless video: the presented frame kept in memory for tests, written out as a PPM
+// on request. The host window's minimised state is only remembered.
+#include <cstdio>
+
+#include "headless_state.h"
+
+namespace headless {
+namespace {
+
+struct VideoState {
+    std::vector<uint32_t> frame = std::vector<uint32_t>(host::screen_width * host::screen_height, 0);
+    int frames = 0;
+    bool minimized = false;
+    int restores = 0;
+};
+
+VideoState& video() {
+    static VideoState instance;
+    return instance;
+}
+
+}  // namespace
+
+uint32_t pixel(int x, int y) {
+    if (x < 0 || y < 0 || x >= host::screen_width || y >= host::screen_height) return 0;
+    return video().frame[size_t(y) * host::screen_width + size_t(x)];
+}
+
+const std::vector<uint32_t>& framebuffer() { return video().frame; }
+
+int frames_presented() { return video().frames; }
+
+bool write_frame(const std::string& path) {
+    FILE* file = fopen(path.c_str(), "wb");
+    if (!file) return false;
+    fprintf(file, "P6\n%d %d\n255\n", host::screen_width, host::screen_height);
+    std::vector<unsigned char> row(size_t(host::screen_width) * 3);
+    bool ok = true;
+    for (int y = 0; y < host::screen_height && ok; ++y) {
+        for (int x = 0; x < host::screen_width; ++x) {
+            uint32_t p = pixel(x, y);
+            row[size_t(x) * 3] = (p >> 16) & 0xFF;
+            row[size_t(x) * 3 + 1] = (p >> 8) & 0xFF;
+            row[size_t(x) * 3 + 2] = p & 0xFF;
+        }
+        ok = fwrite(row.data(), 1, row.size(), file) == row.size();
+    }
+    return fclose(file) == 0 && ok;
+}
+
+bool window_minimized() { return video().minimized; }
+
+int window_restores() { return video().restores; }
+
+void reset_video() { video() = VideoState{}; }
+
+}  // namespace headless
+
+namespace host {
+
+void present(const Frame& frame) {
+    auto& v = headless::video();
+    for (int y = 0; y < frame.height && y < screen_height; ++y)
+        for (int x = 0; x < frame.width && x < screen_width; ++x)
+            v.frame[size_t(y) * screen_width + size_t(x)] = frame.pixels[size_t(y) * size_t(frame.stride) + size_t(x)];
+    ++v.frames;
+}
+
+void minimize_window() { headless::video().minimized = true; }
+
+void restore_window() {
+    headless::video().minimized = false;
+    ++headless::video().restores;
+}
+
+}  // namespace host

@@ -1,0 +1,162 @@
+// SDL events as host events: keys as virtual-key codes (by key symbol, so letters
+// follow the keyboard layout) with the character they type (Latin-1, US shift rules
+// for digits and punctuation), key repeat flagged, the mouse in 800 x 600 screen
+// coordinates, focus, minimise and restore, and the window's close request. Waiting
+// uses SDL_WaitEventTimeout; wake() pushes a user event, which SDL allows from any thread.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+
+#include "host/host.h"
+#include "sdl_video.h"
+
+namespace host {
+namespace {
+
+Uint32 wake_event = 0;
+SDL_Event held{};  // an event taken by wait_for_event, handed out by poll_event
+bool holding = false;
+int pointer_x = 0, pointer_y = 0;
+
+int virtual_key(SDL_Keycode sym) {
+    if (sym >= SDLK_a && sym <= SDLK_z) return int('A' + (sym - SDLK_a));
+    if (sym >= SDLK_0 && sym <= SDLK_9) return int('0' + (sym - SDLK_0));
+    if (sym >= SDLK_F1 && sym <= SDLK_F12) return 0x70 + int(sym - SDLK_F1);
+    if (sym >= SDLK_KP_1 && sym <= SDLK_KP_9) return 0x61 + int(sym - SDLK_KP_1);  // VK_NUMPAD1..9
+    switch (sym) {
+        case SDLK_BACKSPACE: return 0x08;
+        case SDLK_TAB: return 0x09;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return 0x0D;
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT: return 0x10;
+        case SDLK_LCTRL:
+        case SDLK_RCTRL: return 0x11;
+        case SDLK_LALT:
+        case SDLK_RALT: return 0x12;
+        case SDLK_PAUSE: return 0x13;
+        case SDLK_CAPSLOCK: return 0x14;
+        case SDLK_ESCAPE: return 0x1B;
+        case SDLK_SPACE: return 0x20;
+        case SDLK_PAGEUP: return 0x21;
+        case SDLK_PAGEDOWN: return 0x22;
+        case SDLK_END: return 0x23;
+        case SDLK_HOME: return 0x24;
+        case SDLK_LEFT: return 0x25;
+        case SDLK_UP: return 0x26;
+        case SDLK_RIGHT: return 0x27;
+        case SDLK_DOWN: return 0x28;
+        case SDLK_INSERT: return 0x2D;
+        case SDLK_DELETE: return 0x2E;
+        case SDLK_KP_0: return 0x60;
+        default: return 0;
+    }
+}
+
+unsigned shifted(unsigned c) {
+    static const char plain[] = "1234567890-=[]\\;',./`";
+    static const char shift[] = "!@#$%^&*()_+{}|:\"<>?~";
+    const char* at = c ? strchr(plain, int(c)) : nullptr;
+    return at ? unsigned(uint8_t(shift[at - plain])) : c;
+}
+
+// The character a key types with the modifiers held, or 0.
+unsigned typed_character(const SDL_Keysym& key) {
+    if (key.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) return 0;
+    SDL_Keycode sym = key.sym;
+    if (sym == SDLK_RETURN || sym == SDLK_KP_ENTER) return '\r';
+    if (sym == SDLK_ESCAPE || sym == SDLK_BACKSPACE || sym == SDLK_TAB) return unsigned(sym);
+    if (sym < 0x20 || sym > 0xFF || sym == 0x7F) return 0;
+    unsigned c = unsigned(sym);
+    bool shift = key.mod & KMOD_SHIFT;
+    if (c >= 'a' && c <= 'z') return (shift != bool(key.mod & KMOD_CAPS)) ? c - 'a' + 'A' : c;
+    return shift ? shifted(c) : c;
+}
+
+int clamp_x(int x) { return std::clamp(x, 0, screen_width - 1); }
+int clamp_y(int y) { return std::clamp(y, 0, screen_height - 1); }
+
+MouseButton button_of(Uint8 button) {
+    return button == SDL_BUTTON_RIGHT ? MouseButton::Right
+           : button == SDL_BUTTON_MIDDLE ? MouseButton::Middle
+                                         : MouseButton::Left;
+}
+
+// False for SDL events that mean nothing to the layer.
+bool translate(const SDL_Event& e, Event& out) {
+    out = Event{};
+    switch (e.type) {
+        case SDL_QUIT: out.kind = EventKind::Close; return true;
+        case SDL_MOUSEMOTION:
+            out.kind = EventKind::MouseMove;
+            pointer_x = out.x = clamp_x(e.motion.x);
+            pointer_y = out.y = clamp_y(e.motion.y);
+            return true;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            out.kind = e.type == SDL_MOUSEBUTTONDOWN ? EventKind::ButtonDown : EventKind::ButtonUp;
+            pointer_x = out.x = clamp_x(e.button.x);
+            pointer_y = out.y = clamp_y(e.button.y);
+            out.button = button_of(e.button.button);
+            return true;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            out.kind = e.type == SDL_KEYDOWN ? EventKind::KeyDown : EventKind::KeyUp;
+            out.virtual_key = virtual_key(e.key.keysym.sym);
+            out.repeat = e.key.repeat != 0;
+            if (e.type == SDL_KEYDOWN) out.character = typed_character(e.key.keysym);
+            return out.virtual_key != 0 || out.character != 0;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_GAINED: out.kind = EventKind::FocusGained; return true;
+                case SDL_WINDOWEVENT_FOCUS_LOST: out.kind = EventKind::FocusLost; return true;
+                case SDL_WINDOWEVENT_MINIMIZED: out.kind = EventKind::Minimized; return true;
+                case SDL_WINDOWEVENT_RESTORED: out.kind = EventKind::Restored; return true;
+                case SDL_WINDOWEVENT_CLOSE: out.kind = EventKind::Close; return true;
+                case SDL_WINDOWEVENT_EXPOSED: sdl::show_last_frame(); return false;
+                default: return false;
+            }
+        default: return false;
+    }
+}
+
+}  // namespace
+
+bool poll_event(Event& out) {
+    SDL_Event e;
+    for (;;) {
+        if (holding) {
+            e = held;
+            holding = false;
+        } else if (!SDL_PollEvent(&e)) {
+            return false;
+        }
+        if (translate(e, out)) return true;
+    }
+}
+
+void wait_for_event(int timeout_ms) {
+    if (holding) return;
+    if (SDL_WaitEventTimeout(&held, timeout_ms < 0 ? -1 : timeout_ms) == 1) holding = held.type != wake_event;
+}
+
+void wake() {
+    if (!wake_event) return;
+    SDL_Event e{};
+    e.type = wake_event;
+    SDL_PushEvent(&e);
+}
+
+void mouse_position(int& x, int& y) {
+    x = pointer_x;
+    y = pointer_y;
+}
+
+namespace sdl {
+
+void register_wake_event() { wake_event = SDL_RegisterEvents(1); }
+
+}  // namespace sdl
+}  // namespace host

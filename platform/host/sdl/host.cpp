@@ -1,0 +1,32 @@
+// SDL host lifetime: SDL's video and event subsystems and the one window (audio is
+// opened by the audio file when the layer asks for it). Runs with any SDL video
+// driver, the "dummy" one (no display) included.
+#include "host/host.h"
+#include "sdl_video.h"
+
+namespace host {
+
+bool start() {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        SDL_Log("SDL_Init: %s", SDL_GetError());
+        return false;
+    }
+    if (!sdl::open_video()) {
+        SDL_Quit();
+        return false;
+    }
+    sdl::register_wake_event();
+    SDL_StopTextInput();  // characters come from the key events
+    return true;
+}
+
+void stop() {
+    sdl::close_video();
+    SDL_Quit();
+}
+
+std::string instance_scope() { return {}; }
+
+}  // namespace host

@@ -1,0 +1,287 @@
+// Implements: GetMessageA, PeekMessageA (PM_REMOVE, PM_NOREMOVE, ranges, window
+// filter), PostMessageA, SendMessageA, PostQuitMessage, TranslateMessage,
+// DispatchMessageA, WaitMessage, GetMessageTime, PostThreadMessage-style posting with a
+// null window. GetMessageA sleeps in the host until an event, a post or the next timer;
+// PeekMessageA asks the host for events at most once a millisecond, so it is cheap.
+#include "user/message_queue.h"
+
+#include <algorithm>
+#include <climits>
+#include <map>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include "gdi/screen.h"
+#include "host/host.h"
+#include "kernel/clock.h"
+#include "user/window_manager.h"
+
+namespace user {
+namespace {
+
+constexpr uint64_t present_interval_ms = 16;  // while a busy loop only peeks
+
+thread_local std::shared_ptr<ThreadQueue> this_thread_queue;
+
+bool in_range(UINT message, UINT first, UINT last) {
+    return (first == 0 && last == 0) || (message >= first && message <= last);
+}
+
+// Calls the procedures of messages other threads sent to this one.
+void deliver_sent(ThreadQueue& queue) {
+    while (queue.pending.load(std::memory_order_acquire) > 0) {
+        SentMessage* sent = nullptr;
+        {
+            std::lock_guard lock(queue.mutex);
+            if (queue.sent.empty()) return;
+            sent = queue.sent.front();
+            queue.sent.pop_front();
+            queue.pending.fetch_sub(1, std::memory_order_release);
+        }
+        LRESULT result = send_message(sent->msg.hwnd, sent->msg.message, sent->msg.wParam, sent->msg.lParam);
+        std::lock_guard lock(queue.mutex);
+        sent->result = result;
+        sent->done = true;
+        queue.answered.notify_all();
+    }
+}
+
+bool take_posted(ThreadQueue& queue, HWND filter, UINT first, UINT last, bool remove, MSG& out) {
+    if (queue.pending.load(std::memory_order_acquire) == 0) return false;
+    std::lock_guard lock(queue.mutex);
+    for (auto it = queue.posted.begin(); it != queue.posted.end(); ++it) {
+        if (!matches_filter(*it, filter, first, last)) continue;
+        out = *it;
+        if (remove) {
+            queue.posted.erase(it);
+            queue.pending.fetch_sub(1, std::memory_order_release);
+        }
+        return true;
+    }
+    return false;
+}
+
+bool take_quit(ThreadQueue& queue, HWND filter, bool remove, MSG& out) {
+    if (!queue.quit_posted || (filter && filter != HWND(-1))) return false;
+    out = MSG{nullptr, WM_QUIT, WPARAM(queue.quit_code), 0, GetTickCount(), {}};
+    if (remove) queue.quit_posted = false;
+    return true;
+}
+
+bool take_input(ThreadQueue& queue, HWND filter, UINT first, UINT last, bool remove, MSG& out) {
+    for (auto it = queue.input.begin(); it != queue.input.end(); ++it) {
+        if (!matches_filter(*it, filter, first, last)) continue;
+        out = *it;
+        if (remove) queue.input.erase(it);
+        return true;
+    }
+    return false;
+}
+
+// Host events are read when the loop is about to wait, and otherwise once a millisecond.
+void poll_if_due(ThreadQueue& queue, uint64_t now_ms, bool force) {
+    if (!force && now_ms == queue.last_poll_ms) return;
+    queue.last_poll_ms = now_ms;
+    poll_host();
+    if (now_ms - queue.last_present_ms >= present_interval_ms) {
+        queue.last_present_ms = now_ms;
+        gdi::present_screen_if_changed();
+    }
+}
+
+// One pass over the sources in retrieval order; true when a message was found.
+bool find_message(ThreadQueue& queue, MSG& out, HWND filter, UINT first, UINT last, bool remove, bool force_poll) {
+    uint64_t now_ms = kernel::monotonic_ms();
+    deliver_sent(queue);
+    poll_if_due(queue, now_ms, force_poll);
+    deliver_sent(queue);
+    if (take_posted(queue, filter, first, last, remove, out)) return true;
+    if (take_quit(queue, filter, remove, out)) return true;
+    if (!queue.input.empty() && take_input(queue, filter, first, last, remove, out)) return true;
+    if (queue.windows_to_paint > 0 && take_paint_message(filter, first, last, out)) return true;
+    if (!queue.timers.empty() && take_due_timer(queue, filter, first, last, remove, now_ms, out)) return true;
+    return false;
+}
+
+int wait_timeout_ms(const ThreadQueue& queue) {
+    uint64_t due = next_timer_due(queue);
+    if (due == UINT64_MAX) return -1;
+    uint64_t now = kernel::monotonic_ms();
+    return due <= now ? 0 : int(std::min<uint64_t>(due - now, INT_MAX));
+}
+
+// Blocks until something may have arrived: an event, a post, a sent message, a timer.
+void wait_for_more(ThreadQueue& queue) {
+    gdi::present_screen_if_changed();
+    queue.last_present_ms = kernel::monotonic_ms();
+    if (queue.pending.load(std::memory_order_acquire) > 0) return;
+    host::wait_for_event(wait_timeout_ms(queue));
+}
+
+bool valid_filter(HWND filter) { return !filter || filter == HWND(-1) || find_window(filter); }
+
+}  // namespace
+
+ThreadQueue& current_queue() { return *current_queue_shared(); }
+
+std::shared_ptr<ThreadQueue> current_queue_shared() {
+    if (!this_thread_queue) {
+        this_thread_queue = std::make_shared<ThreadQueue>();
+        this_thread_queue->thread_id = DWORD(syscall(SYS_gettid));
+    }
+    return this_thread_queue;
+}
+
+bool matches_filter(const MSG& msg, HWND filter, UINT first, UINT last) {
+    if (!in_range(msg.message, first, last)) return false;
+    if (!filter) return true;
+    if (filter == HWND(-1)) return msg.hwnd == nullptr;
+    return msg.hwnd && is_descendant(filter, msg.hwnd);
+}
+
+void post_to(ThreadQueue& queue, const MSG& msg) {
+    {
+        std::lock_guard lock(queue.mutex);
+        queue.posted.push_back(msg);
+        queue.pending.fetch_add(1, std::memory_order_release);
+    }
+    if (&queue != this_thread_queue.get()) host::wake();
+}
+
+void queue_input(const MSG& msg) {
+    ThreadQueue& queue = current_queue();
+    if (msg.message == WM_MOUSEMOVE && !queue.input.empty()) {
+        MSG& last = queue.input.back();
+        if (last.message == WM_MOUSEMOVE && last.hwnd == msg.hwnd) {
+            last = msg;
+            return;
+        }
+    }
+    queue.input.push_back(msg);
+}
+
+void forget_window_messages(HWND hwnd) {
+    ThreadQueue& queue = current_queue();
+    std::erase_if(queue.input, [hwnd](const MSG& m) { return m.hwnd == hwnd; });
+    std::lock_guard lock(queue.mutex);
+    size_t before = queue.posted.size();
+    std::erase_if(queue.posted, [hwnd](const MSG& m) { return m.hwnd == hwnd; });
+    queue.pending.fetch_sub(int(before - queue.posted.size()), std::memory_order_release);
+}
+
+LRESULT send_message(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    Window* window = window_or_error(hwnd);
+    if (!window) return 0;
+    ThreadQueue& target = *window->queue;
+    ThreadQueue& self = current_queue();
+    if (&target == &self) return CallWindowProcA(window->procedure, hwnd, message, wParam, lParam);
+    SentMessage sent;
+    sent.msg = MSG{hwnd, message, wParam, lParam, GetTickCount(), {}};
+    {
+        std::lock_guard lock(target.mutex);
+        target.sent.push_back(&sent);
+        target.pending.fetch_add(1, std::memory_order_release);
+    }
+    host::wake();
+    // While waiting, answer what is sent to this thread, so two threads sending to
+    // each other do not lock up.
+    for (;;) {
+        {
+            std::unique_lock lock(target.mutex);
+            if (target.answered.wait_for(lock, std::chrono::milliseconds(2), [&] { return sent.done; }))
+                return sent.result;
+        }
+        deliver_sent(self);
+    }
+}
+
+}  // namespace user
+
+using namespace user;
+
+BOOL WINAPI PeekMessageA(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax, UINT wRemoveMsg) {
+    if (!lpMsg || !valid_filter(hWnd)) {
+        SetLastError(lpMsg ? ERROR_INVALID_WINDOW_HANDLE : ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    ThreadQueue& queue = current_queue();
+    if (!find_message(queue, *lpMsg, hWnd, wMsgFilterMin, wMsgFilterMax, wRemoveMsg & PM_REMOVE, false)) return FALSE;
+    queue.message_time = lpMsg->time;
+    return TRUE;
+}
+
+BOOL WINAPI GetMessageA(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax) {
+    if (!lpMsg || !valid_filter(hWnd)) {
+        SetLastError(lpMsg ? ERROR_INVALID_WINDOW_HANDLE : ERROR_INVALID_PARAMETER);
+        return -1;
+    }
+    ThreadQueue& queue = current_queue();
+    bool force_poll = false;
+    while (!find_message(queue, *lpMsg, hWnd, wMsgFilterMin, wMsgFilterMax, true, force_poll)) {
+        wait_for_more(queue);
+        force_poll = true;
+    }
+    queue.message_time = lpMsg->time;
+    return lpMsg->message != WM_QUIT;
+}
+
+BOOL WINAPI WaitMessage(void) {
+    ThreadQueue& queue = current_queue();
+    MSG msg;
+    if (!find_message(queue, msg, nullptr, 0, 0, false, true)) wait_for_more(queue);
+    return TRUE;
+}
+
+DWORD WINAPI GetMessageTime(void) { return current_queue().message_time; }
+
+BOOL WINAPI PostMessageA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
+    POINT pt{};
+    int x = 0, y = 0;
+    host::mouse_position(x, y);
+    pt = {x, y};
+    if (!hWnd) {
+        post_to(current_queue(), MSG{nullptr, Msg, wParam, lParam, GetTickCount(), pt});
+        return TRUE;
+    }
+    Window* window = window_or_error(hWnd);
+    if (!window) return FALSE;
+    post_to(*window->queue, MSG{hWnd, Msg, wParam, lParam, GetTickCount(), pt});
+    return TRUE;
+}
+
+LRESULT WINAPI SendMessageA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
+    return send_message(hWnd, Msg, wParam, lParam);
+}
+
+void WINAPI PostQuitMessage(int nExitCode) {
+    ThreadQueue& queue = current_queue();
+    queue.quit_posted = true;
+    queue.quit_code = nExitCode;
+}
+
+BOOL WINAPI TranslateMessage(const MSG* lpMsg) {
+    if (!lpMsg || (lpMsg->message != WM_KEYDOWN && lpMsg->message != WM_SYSKEYDOWN)) return FALSE;
+    // NOTE: the scan-code field of our key messages carries the character the key
+    // types (0 for keys that type none); the platform reads it from the layout instead.
+    unsigned character = unsigned(lpMsg->lParam >> 16) & 0xFF;
+    if (!character) return FALSE;
+    UINT message = lpMsg->message == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR;
+    MSG msg = *lpMsg;
+    msg.message = message;
+    msg.wParam = character;
+    post_to(current_queue(), msg);
+    return TRUE;
+}
+
+LRESULT WINAPI DispatchMessageA(const MSG* lpMsg) {
+    if (!lpMsg) return 0;
+    if (lpMsg->message == WM_TIMER && lpMsg->lParam) {
+        auto procedure = reinterpret_cast<TIMERPROC>(lpMsg->lParam);
+        procedure(lpMsg->hwnd, WM_TIMER, UINT_PTR(lpMsg->wParam), GetTickCount());
+        return 0;
+    }
+    if (!lpMsg->hwnd) return 0;
+    Window* window = window_or_error(lpMsg->hwnd);
+    if (!window) return 0;
+    return CallWindowProcA(window->procedure, lpMsg->hwnd, lpMsg->message, lpMsg->wParam, lpMsg->lParam);
+}

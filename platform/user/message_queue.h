@@ -1,0 +1,82 @@
+// Per-thread message queues: what a thread has to retrieve, in the platform's order:
+// messages sent from other threads, posted messages, input, WM_PAINT while a window
+// has an invalid region, WM_TIMER.
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "win32.h"
+
+namespace user {
+
+struct SentMessage {
+    MSG msg{};
+    LRESULT result = 0;
+    bool done = false;
+};
+
+struct Timer {
+    HWND hwnd = nullptr;
+    UINT_PTR id = 0;
+    UINT period_ms = 0;
+    uint64_t due_ms = 0;
+    TIMERPROC procedure = nullptr;
+};
+
+struct ThreadQueue {
+    DWORD thread_id = 0;
+    // Shared with other threads (guarded by mutex): posted and sent messages.
+    std::mutex mutex;
+    std::condition_variable answered;  // a sent message of another thread was answered
+    std::deque<MSG> posted;
+    std::deque<SentMessage*> sent;
+    std::atomic<int> pending{0};  // posted.size() + sent.size(), read without the lock
+    // Used by the owning thread only.
+    std::deque<MSG> input;
+    std::vector<Timer> timers;
+    int windows_to_paint = 0;  // visible windows with a non-empty update region
+    bool quit_posted = false;
+    int quit_code = 0;
+    uint64_t last_poll_ms = 0;
+    uint64_t last_present_ms = 0;
+    DWORD message_time = 0;  // time of the last retrieved message
+};
+
+// The queue of the calling thread, created on first use.
+ThreadQueue& current_queue();
+std::shared_ptr<ThreadQueue> current_queue_shared();
+
+// Adds a message to a queue from any thread and wakes its thread.
+void post_to(ThreadQueue& queue, const MSG& msg);
+// Input queue of the calling thread (mouse moves are merged with a queued one).
+void queue_input(const MSG& msg);
+// Removes every queued message addressed to a destroyed window.
+void forget_window_messages(HWND hwnd);
+
+// The update region changed between empty and non-empty (paint.cpp keeps the count).
+void note_paint_needed(ThreadQueue& queue, bool needed);
+
+// ---- timers (timer.cpp) ----
+// The earliest due time of the thread's timers, or UINT64_MAX.
+uint64_t next_timer_due(const ThreadQueue& queue);
+// A due timer matching the filter becomes a WM_TIMER message; with `remove` its next
+// period starts.
+bool take_due_timer(ThreadQueue& queue, HWND filter, UINT first, UINT last, bool remove, uint64_t now_ms, MSG& out);
+void kill_window_timers(ThreadQueue& queue, HWND hwnd);
+
+// ---- paint (paint.cpp) ----
+bool take_paint_message(HWND filter, UINT first, UINT last, MSG& out);
+
+// ---- input (input.cpp) ----
+// Turns every pending host event into messages and serves remote window requests.
+void poll_host();
+
+// The message filter of GetMessageA / PeekMessageA.
+bool matches_filter(const MSG& msg, HWND filter, UINT first, UINT last);
+
+}  // namespace user

@@ -1,0 +1,39 @@
+// Where a window's DC may draw (see window_geometry.h). The desktop handle stands for
+// the whole screen.
+#include "user/window_geometry.h"
+
+#include "host/host.h"
+#include "user/window_manager.h"
+
+namespace user {
+
+bool window_screen_rect(HWND hwnd, RECT& rect) {
+    if (hwnd == GetDesktopWindow()) {
+        rect = RECT{0, 0, host::screen_width, host::screen_height};
+        return true;
+    }
+    Window* window = find_window(hwnd);
+    if (!window) return false;
+    POINT origin = client_origin_on_screen(*window);
+    rect = RECT{origin.x, origin.y, origin.x + window->rect.right - window->rect.left,
+                origin.y + window->rect.bottom - window->rect.top};
+    return true;
+}
+
+bool window_clip_rect(HWND hwnd, RECT& clip) {
+    if (!window_screen_rect(hwnd, clip)) return false;
+    RECT screen{0, 0, host::screen_width, host::screen_height};
+    IntersectRect(&clip, &clip, &screen);
+    for (Window* w = find_window(hwnd); w; w = find_window(w->parent)) {
+        RECT outer;
+        if (!(w->style & WS_VISIBLE) || w->minimized) {
+            SetRectEmpty(&clip);
+            return true;
+        }
+        window_screen_rect(w->handle, outer);
+        IntersectRect(&clip, &clip, &outer);
+    }
+    return true;
+}
+
+}  // namespace user
