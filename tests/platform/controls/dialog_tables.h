@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@ struct DialogRecord {
     const char* name;
     int cx, cy;
     std::vector<ItemRecord> items;
+    friend void PrintTo(const DialogRecord& d, std::ostream* os) { *os << d.name; }
 };
 
 inline constexpr DWORD kOwnerDrawButton = 0x1000000B;

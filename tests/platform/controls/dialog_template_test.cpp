@@ -141,6 +141,7 @@ TEST(DialogTemplate, narrows_utf16_texts_to_latin1_and_marks_other_characters) {
 struct MalformedCase {
     const char* name;
     void (*damage)(TemplateBytes& out);
+    friend void PrintTo(const MalformedCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class MalformedTemplate : public testing::TestWithParam<MalformedCase> {};

@@ -1,0 +1,424 @@
+// Modal dialogs from templates: the program's four dialogs at their pixel rectangles,
+// WM_INITDIALOG's value, Escape and Enter, EndDialog's value, nesting with the owners
+// disabled and enabled again on every way out, painting beneath an open dialog, the
+// background erase, radio buttons checked by the program, and malformed templates.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "controls_fixture.h"
+#include "dialog_tables.h"
+
+namespace controls_test {
+namespace {
+
+// One test's dialog procedure, called for every message the dialog procedure gets.
+std::function<INT_PTR(HWND, UINT, WPARAM, LPARAM)>& current_procedure() {
+    static std::function<INT_PTR(HWND, UINT, WPARAM, LPARAM)> procedure;
+    return procedure;
+}
+
+INT_PTR CALLBACK test_dialog_proc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    return current_procedure() ? current_procedure()(dialog, message, wParam, lParam) : FALSE;
+}
+
+const fixtures::DialogRecord& program_dialog(const char* name) {
+    for (const fixtures::DialogRecord& dialog : fixtures::program_dialogs())
+        if (std::string(dialog.name) == name)
+            return dialog;
+    throw std::runtime_error(name);
+}
+
+class ModalDialog : public OwnerWindow {
+protected:
+    void TearDown() override {
+        current_procedure() = nullptr;
+        for (HGLOBAL block : blocks)
+            GlobalFree(block);
+        OwnerWindow::TearDown();
+    }
+
+    // Runs a template in a 4096-byte block, as the program builds it.
+    INT_PTR run(const std::vector<std::byte>& bytes, HWND dialog_owner, LPARAM value = 0) {
+        HGLOBAL block = template_in_block(bytes, 4096);
+        blocks.push_back(block);
+        auto* dialog_template = static_cast<LPCDLGTEMPLATEA>(GlobalLock(block));
+        return DialogBoxIndirectParamA(GetModuleHandleA(nullptr), dialog_template, dialog_owner, test_dialog_proc,
+                                       value);
+    }
+    INT_PTR run(const char* name, LPARAM value = 0) {
+        return run(fixtures::build_template(program_dialog(name)), owner, value);
+    }
+
+    std::vector<HGLOBAL> blocks;
+};
+
+RECT window_rect(HWND hwnd) {
+    RECT rect{};
+    GetWindowRect(hwnd, &rect);
+    return rect;
+}
+
+class ProgramDialog : public ModalDialog, public testing::WithParamInterface<fixtures::DialogRecord> {};
+
+// Each control lands at twice its table values from the dialog's corner, and moving the
+// dialog the way the program centres it takes the controls along.
+TEST_P(ProgramDialog, opens_at_twice_its_table_size_with_every_control_at_twice_its_table_place) {
+    const fixtures::DialogRecord& record = GetParam();
+    bool initialised = false;
+    current_procedure() = [&](HWND dialog, UINT message, WPARAM, LPARAM lParam) -> INT_PTR {
+        if (message != WM_INITDIALOG)
+            return FALSE;
+        initialised = true;
+        EXPECT_EQ(lParam, 0x5150);
+        RECT client{};
+        GetClientRect(dialog, &client);
+        EXPECT_EQ(client, (RECT{0, 0, 2 * record.cx, 2 * record.cy}));
+        EXPECT_EQ(window_rect(dialog), (RECT{0, 0, 2 * record.cx, 2 * record.cy}));
+
+        int x = (800 - 2 * record.cx) / 2, y = (600 - 2 * record.cy) / 2;
+        MoveWindow(dialog, x, y, 2 * record.cx, 2 * record.cy, FALSE);
+        EXPECT_EQ(window_rect(dialog), (RECT{x, y, x + 2 * record.cx, y + 2 * record.cy}));
+        for (const fixtures::ItemRecord& item : record.items) {
+            SCOPED_TRACE(item.id);
+            HWND control = GetDlgItem(dialog, item.id);
+            EXPECT_NE(control, nullptr);
+            EXPECT_EQ(GetDlgCtrlID(control), item.id);
+            EXPECT_EQ(static_cast<DWORD>(GetWindowLongA(control, GWL_STYLE)), item.style | WS_CHILD);
+            EXPECT_EQ(window_rect(control), (RECT{x + 2 * item.x, y + 2 * item.y, x + 2 * (item.x + item.cx),
+                                                  y + 2 * (item.y + item.cy)}));
+        }
+        EndDialog(dialog, 77);
+        return TRUE;
+    };
+    EXPECT_EQ(run(record.name, 0x5150), 77);
+    EXPECT_TRUE(initialised);
+    EXPECT_TRUE(IsWindowEnabled(owner));
+}
+
+INSTANTIATE_TEST_SUITE_P(FourDialogs, ProgramDialog, testing::ValuesIn(fixtures::program_dialogs()),
+                         [](const testing::TestParamInfo<fixtures::DialogRecord>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(DialogUnits, base_units_are_8_by_16_so_a_dialog_unit_is_two_pixels) {
+    EXPECT_EQ(GetDialogBaseUnits(), MAKELONG(8, 16));
+    RECT rect{39, 124, 39 + 104, 124 + 23};
+    ASSERT_TRUE(MapDialogRect(nullptr, &rect));
+    EXPECT_EQ(rect, (RECT{78, 248, 286, 294}));
+}
+
+struct KeyCase {
+    const char* name;
+    const char* dialog;
+    int focus_id;  // 0: the default focus
+    int key;
+    int expected_command;
+    friend void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class DialogKey : public ModalDialog, public testing::WithParamInterface<KeyCase> {};
+
+TEST_P(DialogKey, sends_the_command_of_its_button) {
+    const KeyCase& key = GetParam();
+    std::vector<int> commands;
+    current_procedure() = [&](HWND dialog, UINT message, WPARAM wParam, LPARAM) -> INT_PTR {
+        if (message == WM_INITDIALOG) {
+            queue_key(key.key);
+            if (key.focus_id) {
+                SetFocus(GetDlgItem(dialog, key.focus_id));
+                return FALSE;
+            }
+            return TRUE;
+        }
+        if (message == WM_COMMAND) {
+            commands.push_back(static_cast<int>(wParam));
+            EndDialog(dialog, 300 + LOWORD(wParam));
+            return TRUE;
+        }
+        return FALSE;
+    };
+    EXPECT_EQ(run(key.dialog), 300 + key.expected_command);
+    EXPECT_EQ(commands, (std::vector<int>{static_cast<int>(MAKEWPARAM(key.expected_command, BN_CLICKED))}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, DialogKey,
+    testing::Values(KeyCase{"escape_is_idcancel", "information_menu", 0, VK_ESCAPE, IDCANCEL},
+                    KeyCase{"escape_is_idcancel_with_no_cancel_button", "ending_screen", 0, VK_ESCAPE, IDCANCEL},
+                    KeyCase{"enter_on_a_focused_button_is_that_button", "information_menu", 110, VK_RETURN, 110},
+                    KeyCase{"enter_elsewhere_is_the_default_button", "print_options", 0, VK_RETURN, IDOK}),
+    [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ModalDialog, a_click_on_an_owner_drawn_dialog_button_draws_it_and_ends_the_dialog) {
+    std::vector<UINT> drawn_states;
+    current_procedure() = [&](HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) -> INT_PTR {
+        switch (message) {
+            case WM_INITDIALOG:
+                queue_click(78 + 20, 248 + 20);  // the Done button at (78, 248)
+                return TRUE;
+            case WM_DRAWITEM: {
+                auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+                if (item->CtlID == IDOK && item->itemAction == ODA_SELECT)
+                    drawn_states.push_back(item->itemState & ODS_SELECTED);
+                return TRUE;
+            }
+            case WM_COMMAND:
+                EndDialog(dialog, static_cast<INT_PTR>(wParam));
+                return TRUE;
+        }
+        return FALSE;
+    };
+    EXPECT_EQ(run("information_menu"), MAKEWPARAM(IDOK, BN_CLICKED));
+    EXPECT_EQ(drawn_states, (std::vector<UINT>{ODS_SELECTED, 0}));
+}
+
+// The information menu opens the About dialog from a timer: while the inner one is open,
+// both owners are disabled, and the main window beneath still gets its timer and paint.
+TEST_F(ModalDialog, nested_dialogs_disable_each_owner_and_enable_it_again_in_turn) {
+    std::vector<HWND> open;
+    INT_PTR inner_result = 0;
+    bool owner_painted_beneath = false;
+    bool owner_timer_beneath = false;
+    current_procedure() = [&](HWND dialog, UINT message, WPARAM wParam, LPARAM) -> INT_PTR {
+        if (message == WM_INITDIALOG) {
+            open.push_back(dialog);
+            if (open.size() == 1) {
+                SetTimer(dialog, 1, 1, nullptr);
+            } else {
+                clear_records();
+                InvalidateRect(owner, nullptr, FALSE);
+                SetTimer(owner, 9, 1, nullptr);
+                SetTimer(dialog, 2, 30, nullptr);
+            }
+            return TRUE;
+        }
+        if (message == WM_TIMER && wParam == 1) {
+            KillTimer(dialog, 1);
+            inner_result = run(fixtures::build_template(program_dialog("about")), dialog);
+            EXPECT_TRUE(IsWindowEnabled(dialog));
+            EXPECT_FALSE(IsWindowEnabled(owner));
+            EndDialog(dialog, 11);
+            return TRUE;
+        }
+        if (message == WM_TIMER && wParam == 2) {
+            KillTimer(dialog, 2);
+            EXPECT_FALSE(IsWindowEnabled(open[0]));
+            EXPECT_FALSE(IsWindowEnabled(owner));
+            owner_painted_beneath = !records(WM_PAINT).empty();
+            owner_timer_beneath = !records(WM_TIMER).empty();
+            EndDialog(dialog, 22);
+            return TRUE;
+        }
+        return FALSE;
+    };
+    EXPECT_EQ(run("information_menu"), 11);
+    KillTimer(owner, 9);
+    EXPECT_EQ(inner_result, 22);
+    EXPECT_TRUE(owner_painted_beneath);
+    EXPECT_TRUE(owner_timer_beneath);
+    EXPECT_TRUE(IsWindowEnabled(owner));
+    EXPECT_EQ(open.size(), 2u);
+    for (HWND dialog : open)
+        EXPECT_FALSE(IsWindow(dialog));
+}
+
+struct WayOut {
+    const char* name;
+    // Called with the open dialog from a message posted after it was shown; null: the way
+    // out is taken during WM_INITDIALOG.
+    void (*leave)(HWND dialog);
+    INT_PTR expected_result;
+    bool quit_posted;
+    friend void PrintTo(const WayOut& c, std::ostream* os) { *os << c.name; }
+};
+
+class DialogWayOut : public ModalDialog, public testing::WithParamInterface<WayOut> {};
+
+constexpr UINT kLeaveNow = WM_USER + 50;
+
+TEST_P(DialogWayOut, leaves_the_owner_enabled) {
+    const WayOut& way = GetParam();
+    bool owner_disabled_while_open = false;
+    current_procedure() = [&](HWND dialog, UINT message, WPARAM, LPARAM) -> INT_PTR {
+        if (message == WM_INITDIALOG) {
+            if (!way.leave)
+                EndDialog(dialog, 5);
+            else
+                PostMessageA(dialog, kLeaveNow, 0, 0);
+            return TRUE;
+        }
+        if (message == kLeaveNow) {
+            owner_disabled_while_open = !IsWindowEnabled(owner);
+            way.leave(dialog);
+            return TRUE;
+        }
+        return FALSE;
+    };
+    EXPECT_EQ(run("about"), way.expected_result);
+    EXPECT_TRUE(IsWindowEnabled(owner));
+    if (way.leave) {
+        EXPECT_TRUE(owner_disabled_while_open);
+    }
+    MSG msg;
+    EXPECT_EQ(PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE) != 0, way.quit_posted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, DialogWayOut,
+    testing::Values(WayOut{"end_dialog_during_initialisation", nullptr, 5, false},
+                    WayOut{"end_dialog", [](HWND dialog) { EndDialog(dialog, 6); }, 6, false},
+                    WayOut{"dialog_destroyed", [](HWND dialog) { DestroyWindow(dialog); }, 0, false},
+                    WayOut{"quit_message", [](HWND) { PostQuitMessage(3); }, 0, true}),
+    [](const testing::TestParamInfo<WayOut>& info) { return std::string(info.param.name); });
+
+TEST_F(ModalDialog, an_owner_disabled_before_the_dialog_stays_disabled_after_it) {
+    EnableWindow(owner, FALSE);
+    current_procedure() = [&](HWND dialog, UINT message, WPARAM, LPARAM) -> INT_PTR {
+        if (message == WM_INITDIALOG)
+            PostMessageA(dialog, kLeaveNow, 0, 0);
+        if (message == kLeaveNow)
+            EndDialog(dialog, 1);
+        return FALSE;
+    };
+    EXPECT_EQ(run("about"), 1);
+    EXPECT_FALSE(IsWindowEnabled(owner));
+    EnableWindow(owner, TRUE);
+}
+
+// The print options dialog: the program checks the buttons; a click only reports.
+TEST_F(ModalDialog, radio_buttons_in_a_dialog_are_checked_by_the_program_alone) {
+    std::vector<std::vector<UINT>> checks_at_click;
+    auto checks = [](HWND dialog) {
+        return std::vector<UINT>{IsDlgButtonChecked(dialog, 112), IsDlgButtonChecked(dialog, 113),
+                                 IsDlgButtonChecked(dialog, 114)};
+    };
+    std::vector<UINT> after_init;
+    current_procedure() = [&](HWND dialog, UINT message, WPARAM wParam, LPARAM) -> INT_PTR {
+        if (message == WM_INITDIALOG) {
+            CheckRadioButton(dialog, 112, 114, 113);
+            after_init = checks(dialog);
+            queue_click(78 + 30, 106 + 12);  // radio button 112 at (78, 106)
+            return TRUE;
+        }
+        if (message == WM_COMMAND && LOWORD(wParam) == 112) {
+            checks_at_click.push_back(checks(dialog));
+            CheckDlgButton(dialog, 113, BST_UNCHECKED);
+            CheckDlgButton(dialog, 112, BST_CHECKED);
+            EXPECT_EQ(SendDlgItemMessageA(dialog, 112, BM_GETCHECK, 0, 0), BST_CHECKED);
+            EXPECT_EQ(IsDlgButtonChecked(dialog, 113), 0u);
+            EndDialog(dialog, 1);
+            return TRUE;
+        }
+        return FALSE;
+    };
+    EXPECT_EQ(run("print_options"), 1);
+    EXPECT_EQ(after_init, (std::vector<UINT>{0, 1, 0}));
+    EXPECT_EQ(checks_at_click, (std::vector<std::vector<UINT>>{{0, 1, 0}}));
+}
+
+struct Background {
+    const char* name;
+    bool erase_handled;    // the procedure paints green on WM_ERASEBKGND and returns TRUE
+    bool null_dialog_brush;  // the procedure answers WM_CTLCOLORDLG with the null brush
+    COLORREF expected;
+    friend void PrintTo(const Background& c, std::ostream* os) { *os << c.name; }
+};
+
+class DialogBackground : public ModalDialog, public testing::WithParamInterface<Background> {};
+
+// The owner is red; the 360 x 360 dialog covers its top-left corner.
+TEST_P(DialogBackground, is_what_the_dialog_procedure_chooses) {
+    const Background& background = GetParam();
+    COLORREF seen = 0;
+    run_queue();
+    current_procedure() = [&](HWND dialog, UINT message, WPARAM wParam, LPARAM) -> INT_PTR {
+        switch (message) {
+            case WM_INITDIALOG:
+                SetTimer(dialog, 1, 20, nullptr);
+                return TRUE;
+            case WM_ERASEBKGND:
+                if (!background.erase_handled)
+                    return FALSE;
+                {
+                    RECT rect{0, 0, 360, 360};
+                    HBRUSH green = CreateSolidBrush(RGB(0, 255, 0));
+                    FillRect(reinterpret_cast<HDC>(wParam), &rect, green);
+                    DeleteObject(green);
+                }
+                return TRUE;
+            case WM_CTLCOLORDLG:
+                return background.null_dialog_brush ? reinterpret_cast<INT_PTR>(GetStockObject(NULL_BRUSH)) : 0;
+            case WM_TIMER:
+                seen = screen_pixel(5, 5);  // paint comes before timers, so it is done
+                EndDialog(dialog, 1);
+                return TRUE;
+        }
+        return FALSE;
+    };
+    EXPECT_EQ(run("about"), 1);
+    EXPECT_EQ(seen, background.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DialogBackground,
+    testing::Values(Background{"painted_by_the_procedure", true, false, RGB(0, 255, 0)},
+                    Background{"null_brush_leaves_what_was_beneath", false, true, RGB(255, 0, 0)},
+                    Background{"unanswered_gets_the_dialog_face", false, false, RGB(192, 192, 192)}),
+    [](const testing::TestParamInfo<Background>& info) { return std::string(info.param.name); });
+
+struct BadTemplate {
+    const char* name;
+    std::vector<std::byte> (*bytes)();
+    friend void PrintTo(const BadTemplate& c, std::ostream* os) { *os << c.name; }
+};
+
+class MalformedDialog : public ModalDialog, public testing::WithParamInterface<BadTemplate> {};
+
+// The template sits in a block of exactly its own size, so a read past it is caught.
+TEST_P(MalformedDialog, fails_with_minus_one_and_creates_nothing) {
+    int calls = 0;
+    current_procedure() = [&](HWND, UINT, WPARAM, LPARAM) -> INT_PTR {
+        ++calls;
+        return FALSE;
+    };
+    std::vector<std::byte> bytes = GetParam().bytes();
+    HGLOBAL block = template_in_block(bytes, bytes.size());
+    blocks.push_back(block);
+    INT_PTR result = DialogBoxIndirectParamA(GetModuleHandleA(nullptr),
+                                             static_cast<LPCDLGTEMPLATEA>(GlobalLock(block)), owner,
+                                             test_dialog_proc, 0);
+    EXPECT_EQ(result, -1);
+    EXPECT_EQ(calls, 0);
+    EXPECT_TRUE(IsWindowEnabled(owner));
+}
+
+std::vector<std::byte> about_with(void (*change)(fixtures::DialogRecord&)) {
+    fixtures::DialogRecord record = program_dialog("about");
+    change(record);
+    return fixtures::build_template(record);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MalformedDialog,
+    testing::Values(
+        BadTemplate{"truncated",
+                    [] {
+                        std::vector<std::byte> bytes = fixtures::build_template(program_dialog("about"));
+                        bytes.resize(bytes.size() - 3);
+                        return bytes;
+                    }},
+        BadTemplate{"item_count_larger_than_the_data",
+                    [] {
+                        std::vector<std::byte> bytes = fixtures::build_template(program_dialog("about"));
+                        bytes[fixtures::kItemCountOffset] = std::byte{10};
+                        return bytes;
+                    }},
+        BadTemplate{"unknown_class",
+                    [] { return about_with([](fixtures::DialogRecord& r) { r.items[3].class_name = "NOSUCHCLASS"; }); }},
+        BadTemplate{"button_type_outside_the_subset",
+                    [] { return about_with([](fixtures::DialogRecord& r) { r.items.back().style = WS_VISIBLE | BS_CHECKBOX; }); }}),
+    [](const testing::TestParamInfo<BadTemplate>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace controls_test
