@@ -239,7 +239,7 @@ def main():
         elif k == 37:
             x = finish(whoosh(n, rng), fade_out=0.05)
         else:
-            x = finish(click(n), fade_in=0.001, fade_out=0.02, loudness=0.2)
+            x = finish(click(n), fade_in=0.001, fade_out=0.02, loudness=0.12)
         bits = 8 if 5 <= k <= 34 else 16
         with open(os.path.join(out, make_rc.sound_file(k) + '.wav'), 'wb') as f:
             f.write(wav_bytes(x, bits, rng))
