@@ -1,8 +1,12 @@
 # Files of the sdl host (the cursor and display files belong to the graphics layer).
 target_sources(host_sdl PRIVATE ${CMAKE_CURRENT_LIST_DIR}/cursor.cpp ${CMAKE_CURRENT_LIST_DIR}/display.cpp)
 target_sources(host_sdl PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/audio.cpp
     ${CMAKE_CURRENT_LIST_DIR}/events.cpp
     ${CMAKE_CURRENT_LIST_DIR}/host.cpp
     ${CMAKE_CURRENT_LIST_DIR}/message_boxes.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/records.cpp
     ${CMAKE_CURRENT_LIST_DIR}/video.cpp
 )
+# Sound: the audio device.
+target_sources(host_sdl PRIVATE ${CMAKE_CURRENT_LIST_DIR}/audio.cpp)
