@@ -8,3 +8,5 @@ target_sources(host_headless PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/video.cpp
 )
 target_include_directories(host_headless PUBLIC ${CMAKE_CURRENT_LIST_DIR}/../..)
+# Sound: the audio device (audio.cpp) and the records of sounds and MIDI messages.
+target_sources(host_headless PRIVATE ${CMAKE_CURRENT_LIST_DIR}/audio.cpp ${CMAKE_CURRENT_LIST_DIR}/records_audio.cpp)
