@@ -148,9 +148,9 @@ bool decode_icon_image(const unsigned char* data, size_t size, host::CursorImage
             uint32_t alpha;
             if (has_alpha) alpha = c[x * 4 + 3];
             else alpha = (m[x / 8] >> (7 - x % 8)) & 1 ? 0 : 255;
-            // AND 1 with XOR white is "invert the screen"; a real cursor cannot do that,
-            // so it shows black.
-            if (!has_alpha && alpha == 0 && row[x] != 0) alpha = 255, row[x] = 0;
+            // In a monochrome image, AND 1 with XOR white means "invert the screen"; a real
+            // cursor cannot do that, so it shows black. Colour images show the screen there.
+            if (f.bits == 1 && alpha == 0 && row[x] != 0) alpha = 255, row[x] = 0;
             image.argb[size_t(y) * f.width + x] = (alpha << 24) | row[x];
         }
     }
