@@ -231,7 +231,7 @@ private:
         Token type = next();
         if (type.type == Token::End) fail(first.line, "resource without a type");
         Token file = next_skipping_options();
-        if (file.type != Token::String) fail(file.line, "expected a quoted file name");
+        if (file.type != Token::String) fail(first.line, "expected a quoted file name");
         FileResource r;
         r.name = name;
         r.line = first.line;
