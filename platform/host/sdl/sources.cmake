@@ -8,5 +8,3 @@ target_sources(host_sdl PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/records.cpp
     ${CMAKE_CURRENT_LIST_DIR}/video.cpp
 )
-# Sound: the audio device.
-target_sources(host_sdl PRIVATE ${CMAKE_CURRENT_LIST_DIR}/audio.cpp)
