@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 # Writes the background tune data/mellowtint.mid: an original, gentle, cheerful
 # 32-bar piece in C major (AABA), Standard MIDI File format 1 with a conductor
-# track, flute melody, nylon guitar arpeggios, acoustic bass and soft brushes
-# on channel 10. Every track ends on the same tick, so the tune loops cleanly.
+# track, flute melody, glockenspiel in the middle part, nylon guitar arpeggios,
+# acoustic bass and soft brushes on channel 10. Every track ends on the same
+# tick, so the tune loops cleanly.
 # Usage: make_tune.py <repo root>
 import os
 import struct
@@ -121,6 +122,22 @@ def halves(symbol_text):
     return [parts[0], parts[0]] if len(parts) == 1 else parts
 
 
+def bells():
+    """A soft glockenspiel doubles the tune an octave up in the middle section."""
+    t = Track('Bells')
+    t.setup(3, 9, 60, 88, 70)
+    first = len(A1) + len(A2)
+    for bar in range(first, first + len(B)):
+        tick = bar * BAR
+        for n in MELODY[bar].split():
+            name, eighths = n.split(':')
+            length = int(eighths) * EIGHTH
+            if name != 'R':
+                t.note(3, tick, min(length, DIVISION) - 20, pitch(name) + 12, 52)
+            tick += length
+    return t
+
+
 def guitar():
     t = Track('Guitar')
     t.setup(1, 24, 70, 40, 60)
@@ -166,7 +183,7 @@ def drums():
 
 
 def smf():
-    tracks = [conductor(), melody(), guitar(), bass(), drums()]
+    tracks = [conductor(), melody(), bells(), guitar(), bass(), drums()]
     header = b'MThd' + struct.pack('>IHHH', 6, 1, len(tracks), DIVISION)
     return header + b''.join(t.chunk() for t in tracks)
 

@@ -82,6 +82,10 @@ def frame_picture():
     c.paste(shadow, blur=1.6, offset=(1, 1.5))
     c.rrect(5, 5, 795, 595, 16, outline=(150, 92, 40), width=1.2)
     c.rrect(63, 63, 737, 537, 6, outline=(150, 92, 40), width=1.2)
+    # paint dots in the two free corners of the band, under the Quit and Info buttons
+    for x0 in (22, 752):
+        for k, col in enumerate((0xFF6B6B, 0xFFD43B, 0x4DABF7)):
+            c.ellipse(x0 + 13 * k, 71, 4.2, fill=col, outline=shade(col, 0.7), width=0.8)
     # dark moulding right around the page
     c.rect(66, 66, 734, 534, (120, 70, 30))
     c.rect(68, 68, 732, 532, (70, 40, 18))
