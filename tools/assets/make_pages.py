@@ -76,6 +76,20 @@ def butterfly(p, cx, cy):
     p.seed('butterfly body', cx, cy + 10)
 
 
+def dragonfly(p, cx, cy):
+    for side in (-1, 1):
+        p.ellipse(cx + side * 30, cy - 12, 30, 10)
+        p.ellipse(cx + side * 26, cy + 10, 25, 9)
+        p.seed('dragonfly wing %d up' % side, cx + side * 34, cy - 12)
+        p.seed('dragonfly wing %d down' % side, cx + side * 30, cy + 10)
+    p.ellipse(cx, cy + 26, 6, 34)
+    p.seed('dragonfly tail', cx, cy + 36)
+    p.ellipse(cx, cy - 14, 11)
+    p.seed('dragonfly head', cx, cy - 14)
+    p.dot(cx - 4, cy - 17, 2.6)
+    p.dot(cx + 4, cy - 17, 2.6)
+
+
 def grass(p, x, y, s=1.0):
     p.stroke([(x - 8 * s, y), (x - 12 * s, y - 14 * s)], width=3)
     p.stroke([(x, y), (x, y - 18 * s)], width=3)
@@ -184,6 +198,7 @@ def duck():
     p.seed('sky', 300, 150)
     hills(p, 250, 14, 3, 1.0)
     p.seed('hill', 330, 258)
+    dragonfly(p, 440, 140)
     # the pond
     p.blob([(20, 330), (120, 282), (330, 272), (560, 284), (650, 330), (600, 420), (330, 446),
             (70, 420)])
