@@ -1,6 +1,6 @@
 // Implements: host::audio_open and host::audio_close over an SDL audio device:
-// interleaved stereo float at the layer's rate, small buffers for low latency (256
-// frames, about 5 ms at 48 kHz; SDL converts when the device differs). No audio
+// interleaved stereo float at the layer's rate, small buffers for low latency (512
+// frames, under 11 ms at 48 kHz; SDL converts when the device differs). No audio
 // device: audio_open returns false and the program runs silently.
 #include <SDL.h>
 
@@ -9,7 +9,7 @@
 namespace host {
 namespace {
 
-constexpr Uint16 buffer_frames = 256;
+constexpr Uint16 buffer_frames = 512;
 
 SDL_AudioDeviceID device = 0;
 AudioPull pull_function = nullptr;
