@@ -39,6 +39,7 @@ void reset_message_boxes() {
 namespace host {
 
 bool answer_message_box(const std::string& text, const std::string& caption, unsigned flags, int& answer) {
+    if (headless::drawing_message_boxes()) return false;  // the layer shows a real box
     auto& queue = headless::answers();
     if (queue.empty()) {
         answer = headless::default_answer(flags);
