@@ -94,7 +94,6 @@ def boing(n, f0, wobble=11.0):
 
 
 def splash(n, f0, rng):
-    t = t_axis(n)
     noise = rng.standard_normal(n)
     hiss = (noise - lowpass(noise, 900)) * env(n, 0.01, 0.07) * 0.6
     drops = np.zeros(n)
@@ -158,15 +157,13 @@ def whoosh(n, rng):
     t = t_axis(n)
     noise = rng.standard_normal(n)
     # sweep a band of noise upwards, swelling and fading like a wipe
-    out = np.zeros(n)
     lo = lowpass(noise, 400)
     mid = lowpass(noise, 1800) - lo
     hi = noise - lowpass(noise, 1800)
     pos = t / t[-1]
     out = lo * (1 - pos) ** 2 + mid * 4 * pos * (1 - pos) * 1.4 + hi * pos ** 2 * 0.8
     swell = np.sin(np.pi * np.minimum(1, t / t[-1])) ** 1.5
-    sparkle = chime(n, note(12)) * 0.0
-    return out * swell + sparkle
+    return out * swell
 
 
 def click(n):
@@ -229,10 +226,9 @@ def main():
         if k <= 34:
             x = finish(room(fill_sound(k, n, rng)))
         elif k == 35:
-            f0 = RATE / n  # about 20 Hz: the loop's fundamental
+            # partials 26, 33 and 39 of the loop's 20 Hz fundamental: a soft C major chord
             x = finish(loop(n, [(26, 1.0), (33, 0.7), (39, 0.6), (52, 0.25), (78, 0.1)], 1, k),
                        loudness=0.11, looped=True)
-            del f0
         elif k == 36:
             x = finish(loop(n, [(93, 0.5), (117, 0.6), (140, 0.5), (187, 0.35), (234, 0.2)], 2, k),
                        loudness=0.10, looped=True)

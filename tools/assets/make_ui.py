@@ -66,19 +66,11 @@ def frame_picture():
     # recessed calm band where the buttons sit
     band = c.layer()
     band.rrect(5, 5, 795, 595, 16, fill=TRAY)
-    band.rrect(63, 63, 737, 537, 6, fill=(0, 0, 0, 0))
-    hole = c.layer()
-    hole.rrect(63, 63, 737, 537, 6, fill=(255, 255, 255))
-    mask = np.asarray(hole.img)[:, :, 3] > 0
-    arr = np.asarray(band.img).copy()
-    arr[mask] = 0
-    band.img = draw.Image.fromarray(arr)
+    band.rrect(63, 63, 737, 537, 6, fill=(0, 0, 0, 0))   # the wood around the page shows
     c.paste(band)
     # soft inner shadow along the band's outer edge
     shadow = c.layer()
     shadow.rrect(5, 5, 795, 595, 16, outline=(120, 70, 20, 160), width=3)
-    shadow_arr = np.asarray(shadow.img).copy()
-    shadow.img = draw.Image.fromarray(shadow_arr)
     c.paste(shadow, blur=1.6, offset=(1, 1.5))
     c.rrect(5, 5, 795, 595, 16, outline=(150, 92, 40), width=1.2)
     c.rrect(63, 63, 737, 537, 6, outline=(150, 92, 40), width=1.2)
@@ -170,20 +162,11 @@ COMMAND_COLOURS = {'Quit': 0xF25C54, 'Print': 0x3D9BE9, 'Clear': 0xFF9F1C, 'Info
                    'Up': 0x3FBF5F, 'Down': 0x3FBF5F}
 
 
-def ok_content(w, h, text='OK'):
+def ok_content(w, h):
     def content(c, dy):
         cy = h / 2 + dy
         icons.tick(c, 26, cy, 26)
-        label(c, 62, cy, text, 18)
-    return content
-
-
-def quit_end_content(w, h):
-    def content(c, dy):
-        cy = h / 2 + dy
-        icons.door(c, 22, cy, 30)
-        icons.exit_arrow(c, 30, cy + 3, 14)
-        label(c, 65, cy, 'Quit', 17)
+        label(c, 62, cy, 'OK', 18)
     return content
 
 
@@ -575,6 +558,12 @@ def cursor_picture():
 
 
 # ----------------------------------------------------------------- main ----
+def stored8(rgb):
+    """What an 8-bit picture looks like once stored, for pictures cropped from it."""
+    index, colours = bmpio.quantise(rgb)
+    return colours[index]
+
+
 def main():
     root = sys.argv[1]
     preview = sys.argv[2] if len(sys.argv) > 2 else None
@@ -598,12 +587,12 @@ def main():
     put('dot_pattern_shadow', dot_tile(True), 24)
     panel = panel_picture()
     put('intro_backgrd', panel, 8)
-    panel = made['intro_backgrd'] = bmpio_roundtrip8(panel)
+    panel = made['intro_backgrd'] = stored8(panel)
     put('intro_scr', intro_title(panel), 24)
     put('copyright', copyright_picture(panel), 8)
     frame = about_frame(panel)
     put('about_text_frame', frame, 8)
-    frame = bmpio_roundtrip8(frame)
+    frame = stored8(frame)
     put('print_options', print_options(frame), 8)
     ending = ending_picture()
     put('ending_scrn', ending, 24)
@@ -619,7 +608,7 @@ def main():
             face(ok_bg, 0x3FBF5F, pressed, ok_content(96, 46)), 24)
         put('quit_btn_' + ('dn' if pressed else 'up') + '_end',
             face(background_at(ending, 354, 544, 96, 46), 0xF25C54, pressed,
-                 quit_end_content(96, 46)), 24)
+                 command_content('Quit', 96, 46)), 24)
     for kind, y, colour in (('About', 70, 0xFF9F1C), ('PrintOpt', 136, 0x3D9BE9),
                             ('Done', 248, 0x3FBF5F)):
         bg = background_at(panel, 78, y, 208, 46)
@@ -627,15 +616,13 @@ def main():
             put(KIND_FILES[kind] + ('_down' if pressed else '_up'),
                 face(bg, colour, pressed, menu_content(kind, 208, 46), radius=14), 24)
 
-    def wide(x, y):
-        bg = background_at(screen, x, y, 46, 45)
-        return bg
-
+    # a swatch is always shown on the same button, so it takes that button's background
     for g in range(8):
-        put('group_%d' % (91 + g), group_picture(wide(GROUP_X[g], 12), g), 24)
+        put('group_%d' % (91 + g), group_picture(background_at(screen, GROUP_X[g], 12, 46, 45), g),
+            24)
     for i in range(1, 225):
         x, y = SHADE_POS[(i - 1) % 28]
-        put('shade_%d' % (100 + i), swatch(wide(x, y), i), 24)
+        put('shade_%d' % (100 + i), swatch(background_at(screen, x, y, 46, 45), i), 24)
 
     rgb, transparent = icon_picture()
     bmpio.write(os.path.join(ico, 'mellowtint.ico'), bmpio.ico_bytes(rgb, transparent))
@@ -648,12 +635,6 @@ def main():
         os.makedirs(preview, exist_ok=True)
         for name, arr in made.items():
             draw.save_png(arr, os.path.join(preview, name + '.png'))
-
-
-def bmpio_roundtrip8(rgb):
-    """What an 8-bit picture looks like once stored, for pictures cropped from it."""
-    index, colours = bmpio.quantise(rgb)
-    return colours[index]
 
 
 if __name__ == '__main__':

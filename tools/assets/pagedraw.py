@@ -77,7 +77,6 @@ class Page:
     def curve(self, pts, width=W):
         self.stroke(smooth(pts, closed=False), width)
 
-
     def arc(self, cx, cy, r, start, end, width=W):
         steps = max(6, int(abs(end - start) / 6))
         pts = [(cx + r * math.cos(math.radians(a)), cy + r * math.sin(math.radians(a)))
