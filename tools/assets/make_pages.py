@@ -31,6 +31,14 @@ def sun(p, cx, cy, r, name='sun'):
     face(p, cx, cy, r)
 
 
+def sky(p, sun_at, clouds, sky_at):
+    """A smiling sun, a few clouds (x, y, size, name) and the sky around them."""
+    sun(p, *sun_at)
+    for x, y, size, name in clouds:
+        cloud(p, x, y, size, name)
+    p.seed('sky', *sky_at)
+
+
 def face(p, cx, cy, r, smile=True):
     p.dot(cx - r * 0.33, cy - r * 0.2, max(2.5, r * 0.09))
     p.dot(cx + r * 0.33, cy - r * 0.2, max(2.5, r * 0.09))
@@ -107,10 +115,7 @@ def hills(p, y, amp, waves=2, phase=0.0):
 def bones():
     """A happy puppy with its bones beside a dog house."""
     p = Page()
-    sun(p, 70, 62, 32)
-    cloud(p, 250, 60, 1.0, 'cloud left')
-    cloud(p, 470, 80, 0.8, 'cloud right')
-    p.seed('sky', 380, 150)
+    sky(p, (70, 62, 32), [(250, 60, 1.0, 'cloud left'), (470, 80, 0.8, 'cloud right')], (380, 150))
     hills(p, 300, 12, 2, 0.5)
     p.seed('ground', 340, 440)
     # dog house
@@ -192,10 +197,8 @@ def bones():
 def duck():
     """A mother duck and two ducklings on a pond among reeds."""
     p = Page()
-    sun(p, 590, 60, 30)
-    cloud(p, 120, 60, 1.0, 'cloud left')
-    cloud(p, 380, 50, 0.75, 'cloud middle')
-    p.seed('sky', 300, 150)
+    sky(p, (590, 60, 30), [(120, 60, 1.0, 'cloud left'), (380, 50, 0.75, 'cloud middle')],
+        (300, 150))
     hills(p, 250, 14, 3, 1.0)
     p.seed('hill', 330, 258)
     dragonfly(p, 440, 140)
@@ -300,8 +303,7 @@ def parrot(p, cx, cy, s, flip, name):
 def parrots():
     """Two parrots on a jungle branch among big leaves, a vine and flowers."""
     p = Page()
-    sun(p, 600, 58, 28)
-    p.seed('sky', 330, 40)
+    sky(p, (600, 58, 28), [], (330, 40))
     # big leaves round the edges
     for (x, y, ang, ln) in ((0, 110, 0.35, 150), (0, 272, -0.4, 160),
                             (660, 420, math.pi - 0.3, 150), (0, 470, -0.55, 140),
@@ -341,9 +343,7 @@ def parrots():
 def pig():
     """A cheerful pig by a mud puddle in front of a fence and a barn."""
     p = Page()
-    sun(p, 70, 60, 30)
-    cloud(p, 300, 56, 0.9, 'cloud')
-    p.seed('sky', 200, 130)
+    sky(p, (70, 60, 30), [(300, 56, 0.9, 'cloud')], (200, 130))
     # barn
     p.rect(470, 120, 640, 300)
     p.poly([(455, 130), (555, 60), (655, 130)])
@@ -411,7 +411,6 @@ def pig():
 def spider():
     """A smiling spider hanging from its web above a little garden."""
     p = Page()
-    p.seed('sky', 300, 60)
     # the web in the top left corner
     cx, cy = 0, 0
     spokes = [math.radians(a) for a in (0, 18, 36, 54, 72, 90)]
@@ -431,8 +430,7 @@ def spider():
             r = (rings[j] + rings[j + 1]) / 2
             p.seed('web %d %d' % (i, j), cx + r * math.cos(am), cy + r * math.sin(am))
     # sun
-    sun(p, 590, 62, 30)
-    cloud(p, 420, 70, 0.8, 'cloud')
+    sky(p, (590, 62, 30), [(420, 70, 0.8, 'cloud')], (300, 60))
     # ground with flowers and a mushroom
     hills(p, 380, 10, 2, 0.0)
     p.seed('ground', 330, 445)
