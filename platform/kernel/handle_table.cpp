@@ -13,8 +13,9 @@ struct Table {
     intptr_t next = 4;  // multiples of 4, like the platform's handle values
 };
 
+// Never destroyed: static objects of the program close their handles at exit.
 Table& table() {
-    static Table instance;
+    static Table& instance = *new Table;
     return instance;
 }
 
