@@ -149,7 +149,7 @@ def loop(n, partials, flutter_cycles, seed):
     out = np.zeros(n)
     for k, amp in partials:
         out += amp * np.sin(2 * np.pi * (k * t + rng.random()))
-    am = 1 - 0.35 * (0.5 + 0.5 * np.cos(2 * np.pi * flutter_cycles * t))
+    am = 1 - 0.22 * (0.5 + 0.5 * np.cos(2 * np.pi * flutter_cycles * t))
     return out * am
 
 
@@ -228,10 +228,10 @@ def main():
         elif k == 35:
             # partials 26, 33 and 39 of the loop's 20 Hz fundamental: a soft C major chord
             x = finish(loop(n, [(26, 1.0), (33, 0.7), (39, 0.6), (52, 0.25), (78, 0.1)], 1, k),
-                       loudness=0.11, looped=True)
+                       loudness=0.09, looped=True)
         elif k == 36:
             x = finish(loop(n, [(93, 0.5), (117, 0.6), (140, 0.5), (187, 0.35), (234, 0.2)], 2, k),
-                       loudness=0.10, looped=True)
+                       loudness=0.08, looped=True)
         elif k == 37:
             x = finish(whoosh(n, rng), fade_out=0.05)
         else:
