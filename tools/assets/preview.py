@@ -1,15 +1,17 @@
 #!/usr/bin/python3
 # Composes previews of the screens from the generated resources, laid out with
 # the program's screen geometry: colouring screen (per page), intro screen,
-# information menu, About, print options and ending screen. PNGs go to the
-# given directory; they are for looking at, not for committing.
+# information menu, About (with stand-in texts), print options and ending
+# screen. PNGs go to the given directory; they are for looking at, not for
+# committing.
 # Usage: preview.py <repo root> <output dir>
 import os
 import sys
 
 import numpy as np
-from PIL import Image
+from PIL import Image, ImageDraw, ImageFont
 
+import draw
 import make_ui
 import palette
 
@@ -73,7 +75,22 @@ def main():
     d = b('intro_backgrd').copy()
     d[20:285, 18:342] = b('about_text_frame')
     d[300:346, 128:224] = b('ok_button_up')
-    Image.fromarray(d).save(os.path.join(out, 'dlg_about.png'))
+    about = Image.fromarray(d)
+    pen = ImageDraw.Draw(about)
+    icon = Image.open(os.path.join(root, 'resources', 'icons', 'mellowtint.ico')).convert('RGBA')
+    about.paste(icon, (164, 44), icon)
+    sample = [(96, 'Mellowtint', 'Bold', 16), (116, 'Version 1.0', 'Regular', 13),
+              (160, 'Copyright line of the maker', 'Regular', 13),
+              (178, 'Pictures by the artwork team', 'Regular', 13),
+              (204, 'Maker name', 'Regular', 13), (222, 'Postal address', 'Regular', 13),
+              (250, 'www.example.org', 'Bold', 16)]
+    for y, text, weight, size in sample:
+        f = ImageFont.truetype(draw.FONTS['sans' if weight == 'Bold' else 'sans-regular'], size)
+        pen.text((180, y + 9), text, font=f, fill=(0, 0, 0), anchor='mm')
+    about.save(os.path.join(out, 'dlg_about.png'))
+    d = b('intro_backgrd').copy()
+    d[20:285, 18:342] = b('about_text_frame')
+    d[300:346, 128:224] = b('ok_button_up')
     d[82:215, 54:302] = b('print_options')
     for y in (106, 140, 174):
         d[y + 6:y + 19, 78:91] = (255, 255, 255)
