@@ -35,3 +35,46 @@ PageFile ReadPageFile(const std::string& path)
             page.colours.push_back(U32(bytes, 54 + 4 * i) & 0xFFFFFFu);
     return page;
 }
+
+PageRegion RegionAt(const PageFile& page, int x, int y)
+{
+    PageRegion region{x, y, {}};
+    const uint8_t index = page.IndexAt(x, y);
+    std::vector<bool> seen(page.indices.size());
+    std::vector<int> pending{y * page.width + x};
+    seen[pending.back()] = true;
+    while (!pending.empty()) {
+        int point = pending.back();
+        pending.pop_back();
+        region.points.push_back(point);
+        int px = point % page.width, py = point / page.width;
+        const int neighbours[4][2] = {{px, py - 1}, {px, py + 1}, {px - 1, py}, {px + 1, py}};
+        for (const auto& n : neighbours) {
+            if (n[0] < 0 || n[1] < 0 || n[0] >= page.width || n[1] >= page.height)
+                continue;
+            int next = n[1] * page.width + n[0];
+            if (!seen[next] && page.indices[next] == index) {
+                seen[next] = true;
+                pending.push_back(next);
+            }
+        }
+    }
+    return region;
+}
+
+std::vector<PageRegion> BlankRegions(const PageFile& page, size_t minSize, size_t maxSize, size_t count)
+{
+    std::vector<PageRegion> found;
+    std::vector<bool> covered(page.indices.size());
+    for (int y = 0; y < page.height && found.size() < count; ++y)
+        for (int x = 0; x < page.width && found.size() < count; ++x) {
+            if (covered[y * page.width + x] || page.IndexAt(x, y) != 225)
+                continue;
+            PageRegion region = RegionAt(page, x, y);
+            for (int point : region.points)
+                covered[point] = true;
+            if (region.points.size() >= minSize && region.points.size() <= maxSize)
+                found.push_back(std::move(region));
+        }
+    return found;
+}

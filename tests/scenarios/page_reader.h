@@ -21,3 +21,14 @@ struct PageFile {
 };
 
 PageFile ReadPageFile(const std::string& path);
+
+// A region of a page: its first point in reading order and all its points (y * width + x),
+// 4-connected pixels of one index.
+struct PageRegion {
+    int x = 0;
+    int y = 0;
+    std::vector<int> points;
+};
+PageRegion RegionAt(const PageFile& page, int x, int y);
+// The first `count` blank regions in reading order whose size lies in [minSize, maxSize].
+std::vector<PageRegion> BlankRegions(const PageFile& page, size_t minSize, size_t maxSize, size_t count);
