@@ -15,6 +15,10 @@ using Role = int (*)(const std::vector<std::string>& args);
 // could not run or died).
 int run(const std::vector<std::string>& args);
 
+// Same, while this thread goes on retrieving and dispatching its messages, so the child
+// can call on this process's windows.
+int run_pumping_messages(const std::vector<std::string>& args);
+
 // The test executable's main: runs a role when started as a child, else the tests.
 int main(int argc, char** argv, const std::map<std::string, Role>& roles);
 

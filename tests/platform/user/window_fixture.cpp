@@ -7,6 +7,7 @@ namespace user_test {
 namespace {
 
 constexpr const char* class_name = "RecordingWindow";
+constexpr const char* wait_class_name = "RecordingWaitCursor";
 
 std::vector<Seen>& log() {
     static std::vector<Seen> messages;
@@ -38,6 +39,9 @@ void register_once() {
     wc.hInstance = GetModuleHandleA(nullptr);
     wc.lpszClassName = class_name;
     ASSERT_NE(RegisterClassA(&wc), 0);
+    wc.lpszClassName = wait_class_name;
+    wc.hCursor = LoadCursorA(nullptr, IDC_WAIT);
+    ASSERT_NE(RegisterClassA(&wc), 0);
     done = true;
 }
 
@@ -63,13 +67,21 @@ void WindowTest::TearDown() {
     }
 }
 
-HWND WindowTest::create(DWORD style, int x, int y, int width, int height, HWND parent, int id) {
+HWND WindowTest::create(DWORD style, int x, int y, int width, int height, HWND parent, int id, bool wait_cursor) {
     if (parent) style |= WS_CHILD;
     else style |= WS_POPUP;
-    HWND hwnd = CreateWindowExA(0, class_name, "test", style, x, y, width, height, parent,
+    HWND hwnd = CreateWindowExA(0, wait_cursor ? wait_class_name : class_name, "test", style, x, y, width, height, parent,
                                 reinterpret_cast<HMENU>(intptr_t(id)), GetModuleHandleA(nullptr), nullptr);
     EXPECT_NE(hwnd, nullptr);
     if (!parent) created().push_back(hwnd);
+    return hwnd;
+}
+
+HWND WindowTest::create_owned(HWND owner) {
+    HWND hwnd = CreateWindowExA(0, class_name, "owned", WS_POPUP | WS_VISIBLE, 100, 100, 200, 100, owner, nullptr,
+                                GetModuleHandleA(nullptr), nullptr);
+    EXPECT_NE(hwnd, nullptr);
+    created().push_back(hwnd);
     return hwnd;
 }
 

@@ -25,8 +25,12 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // A window of the recording class; WS_POPUP top-level unless `parent` is given.
-    HWND create(DWORD style, int x, int y, int width, int height, HWND parent = nullptr, int id = 0);
+    // A window of the recording class; WS_POPUP top-level unless `parent` is given. The
+    // class with `wait_cursor` has the hourglass as its class cursor, the other none.
+    HWND create(DWORD style, int x, int y, int width, int height, HWND parent = nullptr, int id = 0,
+                bool wait_cursor = false);
+    // A visible popup owned by `owner` (a dialog's place in the window tree), 200 x 100 at (100, 100).
+    HWND create_owned(HWND owner);
     // Retrieves and dispatches everything the queue has now (PeekMessageA, PM_REMOVE),
     // host events injected before the call included.
     void run_queue();
