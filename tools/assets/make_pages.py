@@ -58,7 +58,7 @@ def flower(p, cx, cy, r, petals=5, name=None, stem=40):
     if stem:
         p.stroke([(cx, cy + r), (cx + 2, cy + r + stem)])
         y = cy + r + stem * 0.55
-        p.blob([(cx + 2, y), (cx + 12, y - 8), (cx + 26, y - 6), (cx + 14, y + 4)], tension=0.4)
+        p.blob([(cx + 2, y), (cx + 14, y - 10), (cx + 30, y - 8), (cx + 16, y + 5)], tension=0.5)
     for k in range(petals):
         a = 2 * math.pi * k / petals - math.pi / 2
         p.ellipse(cx + r * 0.75 * math.cos(a), cy + r * 0.75 * math.sin(a), r * 0.55)
@@ -143,14 +143,14 @@ def bones():
     p.seed('body', 300, 320)
     p.blob([(296, 370), (330, 360), (350, 388), (340, 406), (300, 406)])
     p.seed('back paw', 322, 392)
-    p.ellipse(216, 396, 22, 13)
-    p.ellipse(266, 398, 22, 13)
-    p.seed('front paw left', 216, 398)
-    p.seed('front paw right', 266, 400)
-    p.rect(204, 296, 236, 392, radius=14)
-    p.rect(246, 296, 278, 394, radius=14)
-    p.seed('front leg left', 220, 340)
-    p.seed('front leg right', 262, 340)
+    p.ellipse(219, 396, 21, 12)
+    p.ellipse(265, 398, 21, 12)
+    p.seed('front paw left', 219, 399)
+    p.seed('front paw right', 265, 401)
+    p.rect(207, 318, 235, 392, radius=13)
+    p.rect(249, 318, 277, 394, radius=13)
+    p.seed('front leg left', 221, 350)
+    p.seed('front leg right', 263, 350)
     # head
     p.blob([(176, 180), (218, 150), (266, 160), (290, 200), (280, 250), (236, 272), (186, 256),
             (166, 220)])
@@ -188,9 +188,9 @@ def bones():
         p.union(pts + body)
         p.seed(name, cx, cy)
     for x, y in ((40, 440), (170, 445), (450, 440), (520, 400), (600, 448), (60, 360),
-                 (400, 352)):
+                 (410, 372)):
         grass(p, x, y)
-    flower(p, 372, 320, 12, name='flower', stem=26)
+    flower(p, 380, 318, 14, name='flower', stem=28)
     return p
 
 
