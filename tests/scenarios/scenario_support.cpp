@@ -45,6 +45,12 @@ std::vector<headless::Step> QuitSteps()
     return {[] { headless::type_char('q'); }, [] { headless::click(400, 567); }};
 }
 
+std::vector<uint8_t> ReadBytes(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 resource_files::Bitmap ResourcePicture(const std::string& name)
 {
     static const resource_files::ResourceScript script = resource_files::ReadResourceScript();

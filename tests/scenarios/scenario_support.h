@@ -29,6 +29,8 @@ int RunMellowtint(std::vector<headless::Step> steps);
 // The steps that quit through the Q key and the button of the ending screen.
 std::vector<headless::Step> QuitSteps();
 
+std::vector<uint8_t> ReadBytes(const std::filesystem::path& file);
+
 // A bitmap resource of the program, by its name in the resource script.
 resource_files::Bitmap ResourcePicture(const std::string& name);
 
