@@ -345,29 +345,31 @@ def pig():
     p = Page()
     sky(p, (70, 60, 30), [(300, 56, 0.9, 'cloud')], (200, 130))
     # barn
-    p.rect(470, 120, 640, 300)
-    p.poly([(455, 130), (555, 60), (655, 130)])
-    p.seed('barn roof', 555, 100)
-    p.rect(520, 200, 590, 300)
-    p.stroke([(522, 202), (588, 298)], width=3)
-    p.stroke([(588, 202), (522, 298)], width=3)
-    p.seed('barn wall', 490, 250)
-    p.seed('barn door top', 555, 215)
-    p.seed('barn door left', 530, 250)
-    p.seed('barn door right', 580, 250)
-    p.seed('barn door bottom', 555, 290)
-    p.rect(538, 140, 572, 172)
-    p.seed('barn window', 555, 156)
+    bx = 14
+    p.rect(470 + bx, 120, 640 + bx, 300)
+    p.poly([(455 + bx, 130), (555 + bx, 60), (655 + bx, 130)])
+    p.seed('barn roof', 555 + bx, 100)
+    p.rect(520 + bx, 200, 590 + bx, 300)
+    p.stroke([(522 + bx, 202), (588 + bx, 298)], width=3)
+    p.stroke([(588 + bx, 202), (522 + bx, 298)], width=3)
+    p.seed('barn wall', 490 + bx, 250)
+    p.seed('barn door top', 555 + bx, 215)
+    p.seed('barn door left', 530 + bx, 250)
+    p.seed('barn door right', 580 + bx, 250)
+    p.seed('barn door bottom', 555 + bx, 290)
+    p.rect(538 + bx, 140, 572 + bx, 172)
+    p.seed('barn window', 555 + bx, 156)
     # ground and fence
     p.stroke([(-10, 300), (670, 300)])
     p.seed('ground', 470, 330)
-    for x in range(20, 460, 62):
+    posts = range(20, 400, 62)
+    for x in posts:
         p.poly([(x - 10, 300), (x - 10, 214), (x, 202), (x + 10, 214), (x + 10, 300)])
         if x < 120:
             p.seed('post %d' % x, x, 260)
-    p.rect(-10, 226, 462, 240, width=3.4)
-    p.rect(-10, 266, 462, 280, width=3.4)
-    for x in range(20, 460, 62):
+    p.rect(-10, 226, 402, 240, width=3.4)
+    p.rect(-10, 266, 402, 280, width=3.4)
+    for x in posts:
         p.poly([(x - 10, 222), (x - 10, 300), (x + 10, 300), (x + 10, 222)])
     # mud puddle
     p.blob([(90, 400), (200, 372), (330, 380), (400, 412), (310, 444), (150, 442)])
@@ -381,15 +383,17 @@ def pig():
     p.blob([(190, 300), (230, 236), (330, 222), (420, 240), (452, 300), (420, 356), (320, 372),
             (220, 356)])
     p.seed('pig body', 340, 300)
-    p.stroke([(446, 282), (452, 270)], width=4)
-    p.arc(463, 270, 11, 180, 470, width=4)
+    p.stroke([(448, 280), (458, 270)], width=4)
+    p.arc(466, 262, 9, 135, 440, width=4)
     # head with floppy ears on top
     p.ellipse(200, 250, 70, 62)
     p.seed('pig head', 200, 204)
-    p.blob([(152, 208), (130, 176), (136, 156), (162, 168), (184, 194)], tension=0.45)
-    p.blob([(248, 208), (270, 176), (264, 156), (238, 168), (216, 194)], tension=0.45)
-    p.seed('ear left', 152, 182)
-    p.seed('ear right', 248, 182)
+    for side in (-1, 1):
+        p.blob([(200 + side * 50, 212), (200 + side * 70, 180), (200 + side * 62, 162),
+                (200 + side * 36, 172), (200 + side * 16, 196)], tension=0.6)
+        p.curve([(200 + side * 56, 170), (200 + side * 48, 184), (200 + side * 44, 200)], width=3)
+    p.seed('ear left', 140, 186)
+    p.seed('ear right', 260, 186)
     p.ellipse(190, 270, 32, 22)
     p.ellipse(180, 270, 6, 9, fill=0)
     p.ellipse(200, 270, 6, 9, fill=0)
