@@ -244,6 +244,36 @@ void run_modal_loop(HWND dialog, const ModalDialog& modal) {
     }
 }
 
+// From WM_INITDIALOG to the dialog's destruction; returns EndDialog's value, or 0 when the
+// dialog went another way.
+INT_PTR run_dialog(HWND dialog, HWND owner, const std::vector<HWND>& controls, LPARAM init_value) {
+    ModalDialog modal;
+    modal.default_id = initial_default_id(controls);
+    modal_dialogs()[dialog] = &modal;
+
+    HWND focus = default_focus(controls);
+    bool set_default_focus = SendMessageA(dialog, WM_INITDIALOG, reinterpret_cast<WPARAM>(focus), init_value) != 0;
+    bool owner_disabled = false;
+    if (!modal.ended && IsWindow(dialog)) {
+        if (owner && IsWindowEnabled(owner)) {
+            EnableWindow(owner, FALSE);
+            owner_disabled = true;
+        }
+        ShowWindow(dialog, SW_SHOW);
+        if (set_default_focus)
+            SetFocus(focus ? focus : dialog);
+        run_modal_loop(dialog, modal);
+    }
+
+    // The owner is enabled before the dialog goes, so that it is the window left active.
+    if (owner_disabled && IsWindow(owner))
+        EnableWindow(owner, TRUE);
+    modal_dialogs().erase(dialog);
+    if (IsWindow(dialog))
+        DestroyWindow(dialog);
+    return modal.ended ? modal.result : 0;
+}
+
 }  // namespace
 
 ModalDialog* find_modal_dialog(HWND dialog) {
@@ -266,38 +296,10 @@ INT_PTR WINAPI DialogBoxIndirectParamA(HINSTANCE hInstance, LPCDLGTEMPLATEA hDia
     HFONT font = user::create_dialog_font(resolved->dialog);
     std::vector<HWND> controls;
     HWND dialog = user::create_dialog(hInstance, *resolved, owner, lpDialogFunc, font, controls);
-    if (!dialog) {
-        if (font)
-            DeleteObject(font);
-        return -1;
-    }
-    user::ModalDialog modal;
-    modal.default_id = user::initial_default_id(controls);
-    user::modal_dialogs()[dialog] = &modal;
-
-    HWND focus = user::default_focus(controls);
-    bool set_default_focus = SendMessageA(dialog, WM_INITDIALOG, reinterpret_cast<WPARAM>(focus), dwInitParam) != 0;
-    bool owner_disabled = false;
-    if (!modal.ended && IsWindow(dialog)) {
-        if (owner && IsWindowEnabled(owner)) {
-            EnableWindow(owner, FALSE);
-            owner_disabled = true;
-        }
-        ShowWindow(dialog, SW_SHOW);
-        if (set_default_focus)
-            SetFocus(focus ? focus : dialog);
-        user::run_modal_loop(dialog, modal);
-    }
-
-    // The owner is enabled before the dialog goes, so that it is the window left active.
-    if (owner_disabled && IsWindow(owner))
-        EnableWindow(owner, TRUE);
-    user::modal_dialogs().erase(dialog);
-    if (IsWindow(dialog))
-        DestroyWindow(dialog);
+    INT_PTR result = dialog ? user::run_dialog(dialog, owner, controls, dwInitParam) : -1;
     if (font)
         DeleteObject(font);
-    return modal.ended ? modal.result : 0;
+    return result;
 }
 
 BOOL WINAPI EndDialog(HWND hDlg, INT_PTR nResult) {

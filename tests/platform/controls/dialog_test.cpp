@@ -29,6 +29,8 @@ const fixtures::DialogRecord& program_dialog(const char* name) {
     throw std::runtime_error(name);
 }
 
+constexpr UINT kLeaveNow = WM_USER + 50;  // posted to a dialog to act once it runs
+
 class ModalDialog : public OwnerWindow {
 protected:
     void TearDown() override {
@@ -223,6 +225,95 @@ TEST_F(ModalDialog, nested_dialogs_disable_each_owner_and_enable_it_again_in_tur
         EXPECT_FALSE(IsWindow(dialog));
 }
 
+// Escape in a dialog opened from a dialog ends the inner one only.
+TEST_F(ModalDialog, escape_in_a_nested_dialog_ends_only_that_dialog) {
+    std::vector<std::pair<int, WPARAM>> commands;  // (nesting depth, command)
+    int depth = 0;
+    current_procedure() = [&](HWND dialog, UINT message, WPARAM wParam, LPARAM) -> INT_PTR {
+        switch (message) {
+            case WM_INITDIALOG:
+                ++depth;
+                if (depth == 1)
+                    queue_click(78 + 20, 70 + 20);  // About, at (78, 70)
+                else
+                    queue_key(VK_ESCAPE);
+                return TRUE;
+            case WM_DRAWITEM:
+                return TRUE;
+            case WM_COMMAND:
+                commands.emplace_back(depth, wParam);
+                if (LOWORD(wParam) == 110) {
+                    run(fixtures::build_template(program_dialog("about")), dialog);
+                    --depth;
+                    SetTimer(dialog, 1, 30, nullptr);
+                } else {
+                    EndDialog(dialog, LOWORD(wParam));
+                }
+                return TRUE;
+            case WM_TIMER:
+                KillTimer(dialog, 1);
+                EndDialog(dialog, 99);
+                return TRUE;
+        }
+        return FALSE;
+    };
+    EXPECT_EQ(run("information_menu"), 99);
+    EXPECT_EQ(commands, (std::vector<std::pair<int, WPARAM>>{{1, MAKEWPARAM(110, BN_CLICKED)},
+                                                             {2, MAKEWPARAM(IDCANCEL, BN_CLICKED)}}));
+}
+
+// A dialog stays above its owner even when the owner is given the focus while it is open.
+TEST_F(ModalDialog, a_dialog_stays_above_its_owner_when_the_owner_takes_the_focus) {
+    bool checked = false;
+    current_procedure() = [&](HWND dialog, UINT message, WPARAM, LPARAM) -> INT_PTR {
+        if (message == WM_INITDIALOG) {
+            PostMessageA(dialog, kLeaveNow, 0, 0);
+            return TRUE;
+        }
+        if (message == kLeaveNow) {
+            EnableWindow(owner, TRUE);
+            SetFocus(owner);
+            EnableWindow(owner, FALSE);
+            EXPECT_EQ(WindowFromPoint(POINT{20, 20}), dialog);
+            checked = true;
+            EndDialog(dialog, 1);
+            return TRUE;
+        }
+        return FALSE;
+    };
+    EXPECT_EQ(run("about"), 1);
+    EXPECT_TRUE(checked);
+}
+
+// A DS_SETFONT template: the dialog procedure hears of the font before WM_INITDIALOG and
+// every control gets it.
+TEST_F(ModalDialog, a_template_font_is_given_to_the_dialog_and_its_controls) {
+    fixtures::TemplateBytes out;
+    fixtures::write_header(out, WS_POPUP | DS_SETFONT, 100, 50);
+    out.word(12);
+    out.text("arial");
+    fixtures::write_item(out, {7, "STATIC", "Hello", 0, 0, 100, 10, fixtures::kCentredText});
+    out.patch_word(fixtures::kItemCountOffset, 1);
+    std::vector<UINT> order;
+    LRESULT dialog_font = 0, control_font = 0;
+    current_procedure() = [&](HWND dialog, UINT message, WPARAM wParam, LPARAM) -> INT_PTR {
+        if (message == WM_SETFONT) {
+            order.push_back(message);
+            dialog_font = static_cast<LRESULT>(wParam);
+        }
+        if (message == WM_INITDIALOG) {
+            order.push_back(message);
+            control_font = SendDlgItemMessageA(dialog, 7, WM_GETFONT, 0, 0);
+            EndDialog(dialog, 1);
+        }
+        return FALSE;
+    };
+    EXPECT_EQ(run(out.bytes(), owner), 1);
+    EXPECT_EQ(order, (std::vector<UINT>{WM_SETFONT, WM_INITDIALOG}));
+    EXPECT_NE(dialog_font, 0);
+    EXPECT_EQ(control_font, dialog_font);
+}
+
 struct WayOut {
     const char* name;
     // Called with the open dialog from a message posted after it was shown; null: the way
@@ -234,8 +325,6 @@ struct WayOut {
 };
 
 class DialogWayOut : public ModalDialog, public testing::WithParamInterface<WayOut> {};
-
-constexpr UINT kLeaveNow = WM_USER + 50;
 
 TEST_P(DialogWayOut, leaves_the_owner_enabled) {
     const WayOut& way = GetParam();
