@@ -85,16 +85,17 @@ LRESULT PreviousPage(HWND hwnd)
 }
 
 // The paint that follows leaving the intro: the colouring screen starts on the first
-// page of the table that loads.
+// page of the table that loads. The command bar is asked for once a page has loaded, so
+// that a program giving up for want of pages never builds or shows the colouring screen.
 static LRESULT EnterColouringScreen()
 {
     ScreenState = 0;
-    PostMessageA(hwndMain, UM_CREATECOMMANDBAR, 0, 0);
     while (!LoadPage(PageTable[currentPage].fileName)) {
         if (currentPage == PAGE_COUNT - 1)
             return GiveUpWithoutPages();
         ++currentPage;
     }
+    PostMessageA(hwndMain, UM_CREATECOMMANDBAR, 0, 0);
     if (currentPage != 0)
         InvalidateRect(hwndMain, nullptr, FALSE);
     currentCursor = editCursor;

@@ -1,0 +1,157 @@
+// The six page files: missing pages at start-up and while turning pages, the ring of
+// six with the current page saved before each turn, and giving up when none loads.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "page/page_file.h"
+#include "shell/main_window.h"
+#include "tests/scenarios/page_reader.h"
+#include "tests/scenarios/scenario_support.h"
+#include "win32.h"
+
+namespace {
+
+const resource_files::ResourceScript& Script()
+{
+    static const resource_files::ResourceScript script = resource_files::ReadResourceScript();
+    return script;
+}
+
+std::string MissingText(const char* file)
+{
+    char text[512];
+    std::snprintf(text, sizeof text, Script().strings.at(8).c_str(), file);
+    return text;
+}
+
+std::vector<std::string> BoxTexts()
+{
+    std::vector<std::string> texts;
+    for (const auto& box : headless::message_boxes())
+        texts.push_back(box.text);
+    return texts;
+}
+
+bool ShowsPage(const PageFile& page)
+{
+    int mismatches = 0;
+    for (int y = 0; y < 460; ++y)
+        for (int x = 0; x < 660; ++x)
+            mismatches += PagePixel(x, y) != (page.IndexAt(x, y) == 0 ? 0x000000u : 0xEFEFEFu);
+    return mismatches == 0;
+}
+
+TEST(Pages, with_all_six_missing_each_is_reported_then_the_program_gives_up)
+{
+    ScenarioDirectory directory({"bones.col", "duck.col", "parrots.col", "pig.col", "spider.col", "buy_me.col"});
+    int exitCode = RunMellowtint({[] { headless::key(VK_RETURN); }});
+    EXPECT_EQ(exitCode, 0);
+    std::vector<std::string> expected;
+    for (const PAGEENTRY& entry : PageTable)
+        expected.push_back(MissingText(entry.fileName));
+    expected.push_back(Script().strings.at(9));
+    EXPECT_EQ(BoxTexts(), expected);
+    const auto& last = headless::message_boxes().back();
+    EXPECT_EQ(last.caption, Script().strings.at(5));
+    EXPECT_EQ(last.flags, unsigned(MB_OK));
+    // The colouring screen never appears: the frame was never drawn.
+    EXPECT_NE(CountMismatches(ResourcePicture("LeftRightBorder"), 0, 0, 0, 70, 70, 460), 0);
+}
+
+TEST(Pages, with_the_first_two_missing_the_program_starts_on_the_third)
+{
+    ScenarioDirectory directory({"bones.col", "duck.col"});
+    RunMellowtint({
+        [] { headless::key(VK_RETURN); },
+        [&] {
+            EXPECT_EQ(currentPage, 2);
+            EXPECT_TRUE(ShowsPage(ReadPageFile(directory.File("parrots.col"))));
+            EXPECT_EQ(CountMismatches(ResourcePicture("Titles"), 0, 10 * PageTable[2].titleRow, 330, 561, 140, 10),
+                      0);
+        },
+    });
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{MissingText("bones.col"), MissingText("duck.col")}));
+}
+
+TEST(Pages, down_goes_round_the_ring_saving_each_page_it_leaves)
+{
+    ScenarioDirectory directory;
+    std::vector<headless::Step> steps{[] { headless::key(VK_RETURN); }};
+    for (int turn = 1; turn <= 6; ++turn)
+        steps.push_back([&, turn] {
+            EXPECT_EQ(ReadPageFile(directory.File(PageTable[turn - 1].fileName)).bitsPerPixel, 1);
+            headless::key(VK_DOWN, 0);
+        });
+    steps.push_back([] { EXPECT_EQ(currentPage, 0); });
+    RunMellowtint(steps);
+    for (const PAGEENTRY& entry : PageTable)
+        EXPECT_EQ(ReadPageFile(directory.File(entry.fileName)).bitsPerPixel, 8) << entry.fileName;
+    EXPECT_TRUE(headless::message_boxes().empty());
+}
+
+TEST(Pages, colouring_is_kept_when_the_child_comes_back_to_a_page)
+{
+    ScenarioDirectory directory;
+    const PageFile supplied = ReadPageFile(directory.File("bones.col"));
+    const PageRegion region = BlankRegions(supplied, 500, 40000, 1).at(0);
+    uint32_t filled = 0;
+    RunMellowtint({
+        [] { headless::key(VK_RETURN); },
+        [&] { headless::click(70 + region.x, 70 + region.y); },
+        [&] {
+            filled = PagePixel(region.x, region.y);
+            EXPECT_NE(filled, 0xEFEFEFu);
+            headless::key(VK_UP, 0);
+        },
+        [] {
+            EXPECT_EQ(currentPage, 5);
+            headless::key(VK_NEXT, 0);
+        },
+        [&] {
+            EXPECT_EQ(currentPage, 0);
+            int mismatches = 0;
+            for (int point : region.points)
+                mismatches += PagePixel(point % 660, point / 660) != filled;
+            EXPECT_EQ(mismatches, 0);
+        },
+    });
+}
+
+TEST(Pages, a_missing_page_is_reported_and_skipped_in_the_direction_of_travel)
+{
+    ScenarioDirectory directory({"duck.col"});
+    RunMellowtint({
+        [] { headless::key(VK_RETURN); },
+        [] { headless::key(VK_DOWN, 0); },
+        [] {
+            EXPECT_EQ(currentPage, 2);
+            headless::key(VK_UP, 0);
+        },
+        [] { EXPECT_EQ(currentPage, 0); },
+    });
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{MissingText("duck.col"), MissingText("duck.col")}));
+}
+
+TEST(Pages, turning_the_page_gives_up_after_one_round_when_no_page_loads_any_more)
+{
+    ScenarioDirectory directory;
+    int exitCode = RunMellowtint({
+        [] { headless::key(VK_RETURN); },
+        [&] {
+            // Every page goes away, and the current one cannot be saved either.
+            for (const PAGEENTRY& entry : PageTable)
+                std::filesystem::remove(directory.File(entry.fileName));
+            std::filesystem::create_directory(directory.File("bones.col"));
+            headless::key(VK_DOWN, 0);
+        },
+    });
+    EXPECT_EQ(exitCode, 0);
+    std::vector<std::string> texts = BoxTexts();
+    ASSERT_EQ(texts.size(), 7u);
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_EQ(texts[i - 1], MissingText(PageTable[i].fileName));
+    EXPECT_EQ(texts[6], Script().strings.at(9));
+}
+
+}  // namespace
