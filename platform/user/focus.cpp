@@ -39,17 +39,17 @@ HWND change_capture(HWND to) {
 }
 
 // The window that becomes active when the active one goes: its owner, else the
-// topmost other visible top-level window.
+// topmost other visible top-level window; windows that are disabled are passed over
+// (a modal dialog's disabled owner leaves the activation to the dialog).
 HWND next_active(HWND leaving) {
+    auto can_activate = [leaving](HWND hwnd) {
+        Window* w = find_window(hwnd);
+        return hwnd != leaving && w && !w->destroying && (w->style & WS_VISIBLE) && is_effectively_enabled(*w);
+    };
     Window* window = find_window(leaving);
-    if (window && window->owner) {
-        Window* owner = find_window(window->owner);
-        if (owner && (owner->style & WS_VISIBLE)) return window->owner;
-    }
-    for (HWND top : top_level_windows()) {
-        Window* w = find_window(top);
-        if (top != leaving && w && !w->destroying && (w->style & WS_VISIBLE)) return top;
-    }
+    if (window && window->owner && can_activate(window->owner)) return window->owner;
+    for (HWND top : top_level_windows())
+        if (can_activate(top)) return top;
     return nullptr;
 }
 

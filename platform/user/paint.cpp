@@ -5,6 +5,8 @@
 // the whole rectangle invalid.
 #include "user/paint.h"
 
+#include <vector>
+
 #include "gdi/window_dc.h"
 #include "user/message_queue.h"
 
@@ -42,6 +44,19 @@ void invalidate_screen_area(Window& window, const RECT& area) {
     RECT local = area;
     OffsetRect(&local, -origin.x, -origin.y);
     invalidate(window, &local, true);
+}
+
+// What is left of `area` outside `cover`, as a bounding rectangle: empty when covered
+// whole, cut when a band of it is covered, else unchanged.
+RECT remove_covered(RECT area, const RECT& cover) {
+    bool spans_x = cover.left <= area.left && cover.right >= area.right;
+    bool spans_y = cover.top <= area.top && cover.bottom >= area.bottom;
+    if (spans_x && spans_y) return RECT{};
+    if (spans_x && cover.top <= area.top && cover.bottom > area.top) area.top = cover.bottom;
+    if (spans_x && cover.bottom >= area.bottom && cover.top < area.bottom) area.bottom = cover.top;
+    if (spans_y && cover.left <= area.left && cover.right > area.left) area.left = cover.right;
+    if (spans_y && cover.right >= area.right && cover.left < area.right) area.right = cover.left;
+    return area;
 }
 
 // Pre-order search: the window, then its children from the bottom of the z-order up.
@@ -88,16 +103,19 @@ void visibility_changed(Window& window) {
         if (parent) invalidate(*parent, &window.rect, true);
         return;
     }
-    // A top-level window uncovers the windows below it.
-    RECT area = window.rect;
-    const auto& tops = top_level_windows();
+    // A top-level window uncovers the windows below it, where no other window covers them.
+    std::vector<RECT> covering;
     bool below = false;
-    for (HWND top : tops) {
-        if (top == window.handle) {
-            below = true;
+    for (HWND top : top_level_windows()) {
+        Window* w = find_window(top);
+        if (!w || top == window.handle) {
+            below = below || top == window.handle;
             continue;
         }
-        if (Window* w = find_window(top); w && below) invalidate_screen_area(*w, area);
+        RECT area = window.rect;
+        for (const RECT& cover : covering) area = remove_covered(area, cover);
+        if (below && !IsRectEmpty(&area)) invalidate_screen_area(*w, area);
+        if (w->style & WS_VISIBLE) covering.push_back(screen_rect(*w));
     }
 }
 

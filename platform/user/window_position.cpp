@@ -58,10 +58,25 @@ HWND window_at(POINT screen_point) {
     return nullptr;
 }
 
+// A top-level window goes up together with the windows it owns, which stay above it.
 void raise_to_top(Window& window) {
     auto& siblings = siblings_of(window);
-    std::erase(siblings, window.handle);
-    siblings.insert(siblings.begin(), window.handle);
+    if (window.parent) {
+        std::erase(siblings, window.handle);
+        siblings.insert(siblings.begin(), window.handle);
+        return;
+    }
+    auto owned_by_window = [&](HWND hwnd) {
+        for (Window* w = find_window(hwnd); w && w->owner; w = find_window(w->owner))
+            if (w->owner == window.handle) return true;
+        return false;
+    };
+    std::vector<HWND> raised;
+    for (HWND hwnd : siblings)
+        if (owned_by_window(hwnd)) raised.push_back(hwnd);
+    raised.push_back(window.handle);
+    std::erase_if(siblings, [&](HWND hwnd) { return std::find(raised.begin(), raised.end(), hwnd) != raised.end(); });
+    siblings.insert(siblings.begin(), raised.begin(), raised.end());
 }
 
 }  // namespace user

@@ -108,6 +108,21 @@ TEST_F(Paint, the_window_below_repaints_where_a_window_above_went_away) {
     EXPECT_TRUE(EqualRect(&painted[0].area, &uncovered));
 }
 
+TEST_F(Paint, a_window_covered_by_another_one_is_not_repainted_when_a_window_above_both_goes) {
+    paint_normally();
+    HWND main = create(WS_VISIBLE, 0, 0, 800, 600);
+    HWND menu = create_owned(main);
+    HWND about = CreateWindowExA(0, "RecordingWindow", "", WS_POPUP | WS_VISIBLE, 120, 110, 100, 50, menu, nullptr,
+                                 nullptr, nullptr);
+    run_queue();
+    painted.clear();
+    DestroyWindow(about);
+    run_queue();
+    ASSERT_EQ(painted.size(), 1u);
+    EXPECT_EQ(painted[0].hwnd, menu) << "the menu covers the main window there";
+    (void)main;
+}
+
 TEST_F(Paint, a_window_above_repaints_after_the_one_below_drew_over_it) {
     paint_normally();
     HWND main = create(WS_VISIBLE, 0, 0, 800, 600);

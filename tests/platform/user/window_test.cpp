@@ -143,6 +143,19 @@ TEST_F(Windows, minimising_and_restoring_follow_show_window_and_the_host) {
     EXPECT_FALSE(IsIconic(hwnd));
 }
 
+TEST_F(Windows, owned_windows_stay_above_their_owner_when_it_is_activated) {
+    HWND main = create(WS_VISIBLE, 0, 0, 800, 600);
+    HWND menu = create_owned(main);
+    HWND other = create(WS_VISIBLE, 0, 0, 800, 600);
+    SetForegroundWindow(main);
+    POINT inside{150, 150};
+    EXPECT_EQ(WindowFromPoint(inside), menu);
+    SetFocus(other);
+    EXPECT_EQ(WindowFromPoint(inside), other);
+    SetFocus(main);
+    EXPECT_EQ(WindowFromPoint(inside), menu);
+}
+
 TEST_F(Windows, hiding_the_focus_window_takes_the_focus_and_activation_to_the_owner) {
     HWND main = create(WS_VISIBLE, 0, 0, 800, 600);
     HWND dialog = create_owned(main);
