@@ -1,0 +1,112 @@
+// The page copy the program makes every 2501 filled pixels (a 660 x 460 8-bit bottom-up
+// page onto a 32-bit surface, 1:1, through its colour table) and whole-screen blits.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "win32.h"
+
+namespace {
+
+struct PageInfo {
+    BITMAPINFOHEADER header{};
+    RGBQUAD colours[256]{};
+};
+
+PageInfo MakePageInfo() {
+    PageInfo info;
+    info.header.biSize = sizeof(BITMAPINFOHEADER);
+    info.header.biWidth = 660;
+    info.header.biHeight = 460;
+    info.header.biPlanes = 1;
+    info.header.biBitCount = 8;
+    info.header.biCompression = BI_RGB;
+    for (int i = 0; i < 256; ++i) info.colours[i] = RGBQUAD{BYTE(i), BYTE(255 - i), BYTE(i * 7), 0};
+    return info;
+}
+
+std::vector<uint8_t> MakePage() {
+    std::vector<uint8_t> page(660 * 460);
+    for (size_t i = 0; i < page.size(); ++i) page[i] = uint8_t((i * 31) % 226);
+    return page;
+}
+
+struct Surface {
+    HDC dc = CreateCompatibleDC(nullptr);
+    HBITMAP bitmap = CreateCompatibleBitmap(dc, 800, 600);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    ~Surface() {
+        SelectObject(dc, old);
+        DeleteObject(bitmap);
+        DeleteDC(dc);
+    }
+};
+
+void BM_SetDIBitsToDevice_page(benchmark::State& state) {
+    PageInfo info = MakePageInfo();
+    std::vector<uint8_t> page = MakePage();
+    Surface screen;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SetDIBitsToDevice(screen.dc, 70, 70, 660, 460, 0, 0, 0, 460, page.data(),
+                                                   reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS));
+    state.SetItemsProcessed(state.iterations() * 660 * 460);
+}
+BENCHMARK(BM_SetDIBitsToDevice_page)->Unit(benchmark::kMicrosecond);
+
+void BM_StretchDIBits_page_one_to_one(benchmark::State& state) {
+    PageInfo info = MakePageInfo();
+    std::vector<uint8_t> page = MakePage();
+    Surface screen;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(StretchDIBits(screen.dc, 70, 70, 660, 460, 0, 0, 660, 460, page.data(),
+                                               reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS, SRCCOPY));
+    state.SetItemsProcessed(state.iterations() * 660 * 460);
+}
+BENCHMARK(BM_StretchDIBits_page_one_to_one)->Unit(benchmark::kMicrosecond);
+
+void BM_StretchDIBits_print_frame_doubled(benchmark::State& state) {
+    // The framed print image (468 x 668) stretched to twice its size.
+    PageInfo info = MakePageInfo();
+    info.header.biWidth = 468;
+    info.header.biHeight = 668;
+    std::vector<uint8_t> image(468 * 668, 7);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HBITMAP bitmap = CreateCompatibleBitmap(dc, 936, 1336);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(StretchDIBits(dc, 0, 0, 936, 1336, 0, 0, 468, 668, image.data(),
+                                               reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS, SRCCOPY));
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+}
+BENCHMARK(BM_StretchDIBits_print_frame_doubled)->Unit(benchmark::kMicrosecond);
+
+void BM_BitBlt_full_screen(benchmark::State& state) {
+    Surface from, to;
+    for (auto _ : state) benchmark::DoNotOptimize(BitBlt(to.dc, 0, 0, 800, 600, from.dc, 0, 0, SRCCOPY));
+    state.SetItemsProcessed(state.iterations() * 800 * 600);
+}
+BENCHMARK(BM_BitBlt_full_screen)->Unit(benchmark::kMicrosecond);
+
+void BM_StretchBlt_tile_scale_4(benchmark::State& state) {
+    Surface from, to;
+    for (auto _ : state) benchmark::DoNotOptimize(StretchBlt(to.dc, 0, 0, 80, 80, from.dc, 0, 0, 20, 20, SRCCOPY));
+}
+BENCHMARK(BM_StretchBlt_tile_scale_4)->Unit(benchmark::kMicrosecond);
+
+void BM_DrawText_dialog_line(benchmark::State& state) {
+    Surface screen;
+    HFONT font = CreateFontA(-13, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, "arial bold");
+    SelectObject(screen.dc, font);
+    SetBkMode(screen.dc, TRANSPARENT);
+    for (auto _ : state) {
+        RECT box{10, 10, 400, 60};
+        benchmark::DoNotOptimize(DrawTextA(screen.dc, "Print the page the way it looks", -1, &box, DT_CENTER | DT_WORDBREAK));
+    }
+    SelectObject(screen.dc, GetStockObject(SYSTEM_FONT));
+    DeleteObject(font);
+}
+BENCHMARK(BM_DrawText_dialog_line)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
