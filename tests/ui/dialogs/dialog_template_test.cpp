@@ -13,8 +13,8 @@ namespace {
 
 struct Control {
     int id;
-    const char* windowClass;
-    const char* text;
+    const char16_t* windowClass;
+    const char16_t* text;
     int x, y, cx, cy;
     DWORD style;
 };
@@ -32,25 +32,25 @@ const DWORD centred = 0x10000001;
 
 const std::vector<Dialog> dialogs = {
     {0, 180, 180,
-     {{1, "BUTTON", "&Done", 39, 124, 104, 23, ownerDrawn},
-      {110, "BUTTON", "&About", 39, 35, 104, 23, ownerDrawn},
-      {111, "BUTTON", "&Printing Options", 39, 68, 104, 23, ownerDrawn}}},
+     {{1, u"BUTTON", u"&Done", 39, 124, 104, 23, ownerDrawn},
+      {110, u"BUTTON", u"&About", 39, 35, 104, 23, ownerDrawn},
+      {111, u"BUTTON", u"&Printing Options", 39, 68, 104, 23, ownerDrawn}}},
     {1, 180, 180,
-     {{112, "BUTTON", "", 39, 53, 105, 12, radio},
-      {113, "BUTTON", "", 39, 70, 105, 12, radio},
-      {114, "BUTTON", "", 39, 87, 105, 12, radio},
-      {1, "BUTTON", "&OK", 64, 150, 48, 23, ownerDrawn}}},
+     {{112, u"BUTTON", u"", 39, 53, 105, 12, radio},
+      {113, u"BUTTON", u"", 39, 70, 105, 12, radio},
+      {114, u"BUTTON", u"", 39, 87, 105, 12, radio},
+      {1, u"BUTTON", u"&OK", 64, 150, 48, 23, ownerDrawn}}},
     {2, 180, 180,
-     {{2500, "STATIC", "MellowtintIcon", 82, 22, 16, 16, icon},
-      {2501, "STATIC", "Mellowtint", 0, 48, 180, 9, centred},
-      {2502, "STATIC", "Version 1.0", 0, 58, 180, 9, centred},
-      {2503, "STATIC", "Copyright (C) 2026 The Mellowtint Makers", 0, 80, 180, 9, centred},
-      {2504, "STATIC", "The Mellowtint Makers", 0, 102, 180, 9, centred},
-      {2505, "STATIC", "1 Rainbow Row, Colourville", 0, 111, 180, 9, centred},
-      {2506, "STATIC", "Pictures and music made for Mellowtint", 0, 89, 180, 9, centred},
-      {2509, "STATIC", "www.mellowtint.example", 0, 125, 180, 9, centred},
-      {1, "BUTTON", "&OK", 64, 150, 48, 23, ownerDrawn}}},
-    {3, 400, 300, {{1, "BUTTON", "&OK", 177, 272, 48, 23, ownerDrawn}}},
+     {{2500, u"STATIC", u"MellowtintIcon", 82, 22, 16, 16, icon},
+      {2501, u"STATIC", u"Mellowtint", 0, 48, 180, 9, centred},
+      {2502, u"STATIC", u"Version 1.0", 0, 58, 180, 9, centred},
+      {2503, u"STATIC", u"Copyright \u00A9 2026 The Mellowtint team", 0, 80, 180, 9, centred},
+      {2504, u"STATIC", u"The Mellowtint team", 0, 102, 180, 9, centred},
+      {2505, u"STATIC", u"1 Rainbow Row, Colourville", 0, 111, 180, 9, centred},
+      {2506, u"STATIC", u"Pictures, sounds and music by the Mellowtint team", 0, 89, 180, 9, centred},
+      {2509, u"STATIC", u"www.mellowtint.example", 0, 125, 180, 9, centred},
+      {1, u"BUTTON", u"&OK", 64, 150, 48, 23, ownerDrawn}}},
+    {3, 400, 300, {{1, u"BUTTON", u"&OK", 177, 272, 48, 23, ownerDrawn}}},
 };
 
 // Little-endian bytes as a dialog template holds them.
@@ -64,9 +64,9 @@ public:
         word(value & 0xFFFF);
         word(value >> 16);
     }
-    void text(const char* s) {
+    void text(const char16_t* s) {
         for (; *s; s++)
-            word(static_cast<unsigned char>(*s));
+            word(*s);
         word(0);
     }
     void align() {
@@ -175,9 +175,9 @@ TEST(DialogTemplate, a_header_with_the_set_font_flag_writes_point_size_and_face)
     b.word(30);
     b.word(0);
     b.word(0);
-    b.text("Hi");
+    b.text(u"Hi");
     b.word(10);
-    b.text("Ab");
+    b.text(u"Ab");
     ASSERT_EQ(end - block, static_cast<ptrdiff_t>(b.bytes.size()));
     EXPECT_EQ(std::vector<unsigned char>(block, end), b.bytes);
 }
