@@ -44,6 +44,7 @@ void StartPageProgram()
     hInst = GetModuleHandleA(nullptr);
     SetUpPalette();
     AllocatePageBuffers();
+    atexit(ReleasePageBuffers);  // as the program does at shutdown, before the heap goes
     LoadEffects(hInst);
 }
 

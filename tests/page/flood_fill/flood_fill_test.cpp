@@ -150,6 +150,32 @@ TEST_F(FloodFillTest, the_seed_is_painted_through_its_neighbours) {
     }
 }
 
+TEST_F(FloodFillTest, neighbours_are_queued_above_below_left_then_right) {
+    // The seed's four neighbours are processed next, in the order they were queued; each
+    // one colours the pixel beyond it, two steps from the seed, when its turn comes.
+    struct Beyond {
+        int dx, dy;
+    };
+    const Beyond order[] = {{0, -2}, {0, 2}, {-2, 0}, {2, 0}};
+    MakeUniformPage(LINE_INDEX);
+    for (int y = 195; y <= 205; ++y)
+        for (int x = 295; x <= 305; ++x)
+            PixelAt(x, y) = BLANK_INDEX;
+    std::vector<std::vector<bool>> colouredAtStep;
+    window.Run([] { FloodFill(300, 200, 60); }, [&](int n) {
+        if (n > 5)
+            return;
+        std::vector<bool> coloured;
+        for (const Beyond& b : order)
+            coloured.push_back(PixelAt(300 + b.dx, 200 + b.dy) == 60);
+        colouredAtStep.push_back(coloured);
+    });
+    ASSERT_EQ(colouredAtStep.size(), 5u);
+    for (int step = 1; step <= 5; ++step)
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(colouredAtStep[step - 1][k], k < step - 1) << "step " << step << ", direction " << k;
+}
+
 TEST_F(FloodFillTest, one_message_per_point_and_a_redraw_every_2501_points) {
     for (int size : {2, 2499, 2500, 5001, 5002}) {
         SCOPED_TRACE(size);
