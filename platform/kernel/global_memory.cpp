@@ -46,8 +46,9 @@ HGLOBAL WINAPI GlobalAlloc(UINT uFlags, SIZE_T dwBytes) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
     }
+    constexpr SIZE_T largest_block = SIZE_T(1) << 40;  // beyond any machine's memory
     SIZE_T bytes = dwBytes ? dwBytes : 1;
-    void* data = (uFlags & GMEM_ZEROINIT) ? calloc(1, bytes) : malloc(bytes);
+    void* data = bytes > largest_block ? nullptr : (uFlags & GMEM_ZEROINIT) ? calloc(1, bytes) : malloc(bytes);
     if (!data) {
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return nullptr;
