@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <tuple>
@@ -65,8 +66,17 @@ struct FontFile {
     int index = 0;
 };
 
+bool fontconfig_ready() {
+    static bool ready = [] {
+        if (!FcInit()) return false;
+        std::atexit(FcFini);  // fontconfig keeps its configuration until told to let go
+        return true;
+    }();
+    return ready;
+}
+
 bool match_with_fontconfig(const Request& r, FontFile& file) {
-    if (!FcInit()) return false;
+    if (!fontconfig_ready()) return false;
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(r.family.c_str()));
     FcPatternAddInteger(pattern, FC_WEIGHT, r.bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
