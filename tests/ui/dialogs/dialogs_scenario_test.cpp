@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,7 @@ struct MenuCloser {
     const char* name;
     Step step;
 };
+void PrintTo(const MenuCloser& closer, std::ostream* out) { *out << closer.name; }
 
 class InfoMenuClosing : public DialogScenario, public ::testing::WithParamInterface<MenuCloser> {};
 
@@ -207,6 +209,7 @@ struct PrintOptionsCase {
     LONG layoutAfter;
     std::vector<unsigned char> fileAfter;
 };
+void PrintTo(const PrintOptionsCase& c, std::ostream* out) { *out << c.name; }
 
 const PrintOptionsCase printOptionsCases[] = {
     {"ChoosingAlternate2", {1, 0, 0, 0}, 1, {2}, true, 2, {2, 0, 0, 0}},
@@ -304,6 +307,7 @@ struct EndingCause {
     const char* name;
     Step step;
 };
+void PrintTo(const EndingCause& cause, std::ostream* out) { *out << cause.name; }
 
 class EndingScreen : public DialogScenario, public ::testing::WithParamInterface<EndingCause> {};
 
