@@ -90,6 +90,11 @@ TEST_P(ProgramDialog, opens_at_twice_its_table_size_with_every_control_at_twice_
             EXPECT_EQ(window_rect(control), (RECT{x + 2 * item.x, y + 2 * item.y, x + 2 * (item.x + item.cx),
                                                   y + 2 * (item.y + item.cy)}));
         }
+        SetWindowPos(dialog, nullptr, 10, 20, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        EXPECT_EQ(window_rect(dialog), (RECT{10, 20, 10 + 2 * record.cx, 20 + 2 * record.cy}));
+        const fixtures::ItemRecord& first = record.items.front();
+        EXPECT_EQ(window_rect(GetDlgItem(dialog, first.id)),
+                  (RECT{10 + 2 * first.x, 20 + 2 * first.y, 10 + 2 * (first.x + first.cx), 20 + 2 * (first.y + first.cy)}));
         EndDialog(dialog, 77);
         return TRUE;
     };
@@ -149,7 +154,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(KeyCase{"escape_is_idcancel", "information_menu", 0, VK_ESCAPE, IDCANCEL},
                     KeyCase{"escape_is_idcancel_with_no_cancel_button", "ending_screen", 0, VK_ESCAPE, IDCANCEL},
                     KeyCase{"enter_on_a_focused_button_is_that_button", "information_menu", 110, VK_RETURN, 110},
-                    KeyCase{"enter_elsewhere_is_the_default_button", "print_options", 0, VK_RETURN, IDOK}),
+                    KeyCase{"enter_elsewhere_is_the_default_button", "print_options", 0, VK_RETURN, IDOK},
+                    KeyCase{"space_clicks_the_focused_button", "information_menu", 111, VK_SPACE, 111}),
     [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ModalDialog, a_click_on_an_owner_drawn_dialog_button_draws_it_and_ends_the_dialog) {
