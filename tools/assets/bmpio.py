@@ -38,8 +38,10 @@ def quantise(rgb, max_colours=256):
     if len(colours) <= max_colours:
         return index.reshape(rgb.shape[:2]).astype(np.uint8), colours
     from PIL import Image
-    img = Image.fromarray(rgb).quantize(colors=max_colours, method=Image.Quantize.MEDIANCUT,
-                                        dither=Image.Dither.NONE)
+    # maximum coverage with k-means refinement keeps small bright details (crayons on
+    # wood) close to their colours while the large areas stay smooth
+    img = Image.fromarray(rgb).quantize(colors=max_colours, method=Image.Quantize.MAXCOVERAGE,
+                                        kmeans=3, dither=Image.Dither.NONE)
     pal = np.array(img.getpalette()[:max_colours * 3], dtype=np.uint8).reshape(-1, 3)
     return np.asarray(img, dtype=np.uint8), pal
 

@@ -328,6 +328,13 @@ def panel_picture():
     for x, y in ((14, 14), (346, 14), (14, 346), (346, 346)):
         c.ellipse(x, y, 3.2, fill=(200, 200, 205), outline=(110, 80, 50), width=0.8)
         c.line([(x - 2, y + 2), (x + 2, y - 2)], (110, 80, 50), 0.8)
+    # crayons in the gap of the information menu; the intro and the other dialogs
+    # cover this part of the panel with their own pictures
+    for k, col in enumerate((0xF03E3E, 0xFF922B, 0xFCC419, 0x51CF66, 0x4C6EF5, 0xCC5DE8)):
+        shadow = c.layer()
+        crayon(shadow, 104 + k * 28, 223, 24, -1.45, (60, 30, 5))
+        c.paste(shadow, blur=1.2, opacity=0.35, offset=(2, 2))
+        crayon(c, 104 + k * 28, 223, 24, -1.45, col)
     return c.rgb_array()
 
 
