@@ -42,25 +42,27 @@ struct Surface {
     }
 };
 
-void BM_SetDIBitsToDevice_page(benchmark::State& state) {
+// Times one way of copying the page to (70, 70) of an 800 x 600 surface.
+template <typename Copy>
+void CopyPage(benchmark::State& state, Copy copy) {
     PageInfo info = MakePageInfo();
     std::vector<uint8_t> page = MakePage();
     Surface screen;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(SetDIBitsToDevice(screen.dc, 70, 70, 660, 460, 0, 0, 0, 460, page.data(),
-                                                   reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS));
+    for (auto _ : state) benchmark::DoNotOptimize(copy(screen.dc, page.data(), reinterpret_cast<BITMAPINFO*>(&info)));
     state.SetItemsProcessed(state.iterations() * 660 * 460);
+}
+
+void BM_SetDIBitsToDevice_page(benchmark::State& state) {
+    CopyPage(state, [](HDC dc, const uint8_t* bits, const BITMAPINFO* info) {
+        return SetDIBitsToDevice(dc, 70, 70, 660, 460, 0, 0, 0, 460, bits, info, DIB_RGB_COLORS);
+    });
 }
 BENCHMARK(BM_SetDIBitsToDevice_page)->Unit(benchmark::kMicrosecond);
 
 void BM_StretchDIBits_page_one_to_one(benchmark::State& state) {
-    PageInfo info = MakePageInfo();
-    std::vector<uint8_t> page = MakePage();
-    Surface screen;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(StretchDIBits(screen.dc, 70, 70, 660, 460, 0, 0, 660, 460, page.data(),
-                                               reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS, SRCCOPY));
-    state.SetItemsProcessed(state.iterations() * 660 * 460);
+    CopyPage(state, [](HDC dc, const uint8_t* bits, const BITMAPINFO* info) {
+        return StretchDIBits(dc, 70, 70, 660, 460, 0, 0, 660, 460, bits, info, DIB_RGB_COLORS, SRCCOPY);
+    });
 }
 BENCHMARK(BM_StretchDIBits_page_one_to_one)->Unit(benchmark::kMicrosecond);
 
