@@ -1,0 +1,162 @@
+// The SDL host on SDL's dummy video driver: keys become virtual-key codes with the
+// characters they type, repeats are flagged, the mouse and focus come through, a wake
+// from another thread ends a wait, and the window manager runs on top of it.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "host/host.h"
+#include "win32.h"
+
+namespace {
+
+class SdlHost : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        ASSERT_TRUE(host::start());
+    }
+    void SetUp() override {
+        host::Event ignored;
+        while (host::poll_event(ignored)) {
+        }
+    }
+
+    static void push_key(Uint32 type, SDL_Keycode sym, Uint16 mod, Uint8 repeat = 0) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.keysym.sym = sym;
+        e.key.keysym.mod = mod;
+        e.key.repeat = repeat;
+        SDL_PushEvent(&e);
+    }
+};
+
+struct KeyCase {
+    SDL_Keycode sym;
+    Uint16 mod;
+    int virtual_key;
+    unsigned character;
+};
+
+class SdlKeys : public SdlHost, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(SdlKeys, a_key_press_gives_its_virtual_key_and_character) {
+    const KeyCase& c = GetParam();
+    push_key(SDL_KEYDOWN, c.sym, c.mod);
+    host::Event event;
+    ASSERT_TRUE(host::poll_event(event));
+    EXPECT_EQ(event.kind, host::EventKind::KeyDown);
+    EXPECT_EQ(event.virtual_key, c.virtual_key);
+    EXPECT_EQ(event.character, c.character);
+    EXPECT_FALSE(event.repeat);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SdlKeys,
+    ::testing::Values(KeyCase{SDLK_q, KMOD_NONE, 'Q', 'q'}, KeyCase{SDLK_q, KMOD_LSHIFT, 'Q', 'Q'},
+                      KeyCase{SDLK_c, KMOD_CAPS, 'C', 'C'}, KeyCase{SDLK_p, KMOD_LCTRL, 'P', 0},
+                      KeyCase{SDLK_1, KMOD_RSHIFT, '1', '!'}, KeyCase{SDLK_SPACE, KMOD_NONE, VK_SPACE, ' '},
+                      KeyCase{SDLK_RETURN, KMOD_NONE, VK_RETURN, '\r'}, KeyCase{SDLK_KP_ENTER, KMOD_NONE, VK_RETURN, '\r'},
+                      KeyCase{SDLK_ESCAPE, KMOD_NONE, VK_ESCAPE, 0x1B}, KeyCase{SDLK_PAGEDOWN, KMOD_NONE, VK_NEXT, 0},
+                      KeyCase{SDLK_PAGEUP, KMOD_NONE, VK_PRIOR, 0}, KeyCase{SDLK_DOWN, KMOD_NONE, VK_DOWN, 0}));
+
+TEST_F(SdlHost, a_held_key_repeats_and_its_release_types_nothing) {
+    push_key(SDL_KEYDOWN, SDLK_PAGEDOWN, KMOD_NONE, 1);
+    push_key(SDL_KEYUP, SDLK_a, KMOD_NONE);
+    host::Event event;
+    ASSERT_TRUE(host::poll_event(event));
+    EXPECT_TRUE(event.repeat);
+    ASSERT_TRUE(host::poll_event(event));
+    EXPECT_EQ(event.kind, host::EventKind::KeyUp);
+    EXPECT_EQ(event.virtual_key, 'A');
+    EXPECT_EQ(event.character, 0u);
+}
+
+TEST_F(SdlHost, mouse_buttons_focus_and_the_close_request_come_through) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = 330;
+    e.button.y = 561;
+    SDL_PushEvent(&e);
+    e = SDL_Event{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    SDL_PushEvent(&e);
+    e = SDL_Event{};
+    e.type = SDL_QUIT;
+    SDL_PushEvent(&e);
+    host::Event event;
+    ASSERT_TRUE(host::poll_event(event));
+    EXPECT_EQ(event.kind, host::EventKind::ButtonDown);
+    EXPECT_EQ(event.x, 330);
+    EXPECT_EQ(event.y, 561);
+    int x = 0, y = 0;
+    host::mouse_position(x, y);
+    EXPECT_EQ(x, 330);
+    ASSERT_TRUE(host::poll_event(event));
+    EXPECT_EQ(event.kind, host::EventKind::FocusLost);
+    ASSERT_TRUE(host::poll_event(event));
+    EXPECT_EQ(event.kind, host::EventKind::Close);
+}
+
+TEST_F(SdlHost, a_wake_from_another_thread_ends_a_wait_without_a_timeout) {
+    auto start = std::chrono::steady_clock::now();
+    std::thread waker([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        host::wake();
+    });
+    host::wait_for_event(5000);
+    waker.join();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    host::Event event;
+    EXPECT_FALSE(host::poll_event(event)) << "the wake is no event of its own";
+}
+
+LRESULT CALLBACK plain(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    return DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+TEST_F(SdlHost, the_window_manager_turns_sdl_keys_into_key_and_char_messages) {
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = plain;
+    wc.lpszClassName = "SdlPlain";
+    RegisterClassA(&wc);
+    HWND hwnd = CreateWindowExA(0, "SdlPlain", "", WS_POPUP | WS_VISIBLE, 0, 0, 800, 600, nullptr, nullptr, nullptr,
+                                nullptr);
+    ASSERT_EQ(GetFocus(), hwnd);
+    push_key(SDL_KEYDOWN, SDLK_i, KMOD_NONE);
+    std::vector<std::pair<UINT, WPARAM>> seen;
+    MSG msg;
+    while (seen.size() < 2 && GetMessageA(&msg, nullptr, 0, 0)) {
+        if (msg.message == WM_KEYDOWN || msg.message == WM_CHAR) seen.push_back({msg.message, msg.wParam});
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+    EXPECT_EQ(seen, (std::vector<std::pair<UINT, WPARAM>>{{WM_KEYDOWN, 'I'}, {WM_CHAR, 'i'}}));
+    DestroyWindow(hwnd);
+}
+
+TEST_F(SdlHost, the_window_is_800_by_600_and_takes_frames) {
+    SDL_Window* window = SDL_GetWindowFromID(1);
+    ASSERT_NE(window, nullptr);
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    EXPECT_EQ(w, 800);
+    EXPECT_EQ(h, 600);
+    std::vector<uint32_t> pixels(800 * 600, 0x00FF8000);
+    host::present({pixels.data(), 800, 600, 800});
+    SDL_Renderer* renderer = SDL_GetRenderer(window);
+    ASSERT_NE(renderer, nullptr);
+    uint32_t read = 0;
+    SDL_Rect one{400, 300, 1, 1};
+    ASSERT_EQ(SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_RGB888, &read, 4), 0);
+    EXPECT_EQ(read & 0xFFFFFF, 0xFF8000u);
+}
+
+}  // namespace
