@@ -4,7 +4,7 @@
 // pressed, focus or check state redraws the button at once; owner-drawn buttons ask their
 // parent with WM_DRAWITEM. Other button types fail to create.
 // NOTE: no focus rectangle, no BM_CLICK, no automatic radio buttons or check boxes.
-#include "user/control_paint.h"
+#include "user/control.h"
 #include "user/controls.h"
 
 namespace user {
@@ -51,12 +51,6 @@ void send_draw_item(HWND hwnd, const ButtonState& state, HDC hdc, UINT action) {
     SendMessageA(GetParent(hwnd), WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
 }
 
-void select_font(HDC hdc, const ButtonState& state) {
-    HGDIOBJ font = state.font ? static_cast<HGDIOBJ>(state.font) : GetStockObject(SYSTEM_FONT);
-    if (font)
-        SelectObject(hdc, font);
-}
-
 // A raised face with a light top-left and dark bottom-right edge, sunken while pushed.
 void paint_push_button(HWND hwnd, const ButtonState& state, HDC hdc, bool is_default) {
     RECT rect = client_rect(hwnd);
@@ -81,7 +75,7 @@ void paint_push_button(HWND hwnd, const ButtonState& state, HDC hdc, bool is_def
     WindowText text = window_text(hwnd);
     if (state.pushed)
         OffsetRect(&rect, 1, 1);
-    select_font(hdc, state);
+    select_control_font(hdc, state.font);
     SetBkMode(hdc, TRANSPARENT);
     if (!IsWindowEnabled(hwnd))
         SetTextColor(hdc, RGB(128, 128, 128));
@@ -105,7 +99,7 @@ void paint_radio_button(HWND hwnd, const ButtonState& state, HDC hdc) {
     if (text.length == 0)
         return;
     RECT text_rect{kRadioCircle + kRadioTextGap, 0, rect.right, rect.bottom};
-    select_font(hdc, state);
+    select_control_font(hdc, state.font);
     if (!IsWindowEnabled(hwnd))
         SetTextColor(hdc, RGB(128, 128, 128));
     DrawTextA(hdc, text.text, text.length, &text_rect, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
@@ -195,6 +189,8 @@ LRESULT CALLBACK button_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
     ButtonState* state = state_of(hwnd);
     if (!state)
         return DefWindowProcA(hwnd, message, wParam, lParam);
+    if (LRESULT result; handle_font_message(hwnd, message, wParam, lParam, state->font, result))
+        return result;
     switch (message) {
         case WM_NCDESTROY:
             SetWindowLongPtrA(hwnd, 0, 0);
@@ -273,13 +269,6 @@ LRESULT CALLBACK button_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
                 return DLGC_BUTTON | kRadioButtonCode;
             return DLGC_BUTTON | (type == BS_DEFPUSHBUTTON ? DLGC_DEFPUSHBUTTON : kUndefPushButton);
         }
-        case WM_SETFONT:
-            state->font = reinterpret_cast<HFONT>(wParam);
-            if (LOWORD(lParam))
-                InvalidateRect(hwnd, nullptr, TRUE);
-            return 0;
-        case WM_GETFONT:
-            return reinterpret_cast<LRESULT>(state->font);
         case WM_SETTEXT: {
             LRESULT result = DefWindowProcA(hwnd, message, wParam, lParam);
             InvalidateRect(hwnd, nullptr, TRUE);
@@ -293,13 +282,6 @@ LRESULT CALLBACK button_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
 
 }  // namespace
 
-WNDCLASSA button_class() {
-    WNDCLASSA wc{};
-    wc.lpfnWndProc = button_proc;
-    wc.cbWndExtra = sizeof(ButtonState*);
-    wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-    wc.lpszClassName = "button";
-    return wc;
-}
+WNDCLASSA button_class() { return system_class("button", button_proc, sizeof(ButtonState*)); }
 
 }  // namespace user

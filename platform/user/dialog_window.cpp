@@ -4,7 +4,7 @@
 // procedure returns FALSE: the background erased with the brush the dialog answers to
 // WM_CTLCOLORDLG (nothing with a null brush), system colours for unanswered colour
 // requests, WM_CLOSE as IDCANCEL, DM_GETDEFID and DM_SETDEFID.
-#include "user/control_paint.h"
+#include "user/control.h"
 #include "user/controls.h"
 #include "user/dialog_state.h"
 
@@ -47,14 +47,7 @@ LRESULT default_dialog_processing(HWND dialog, UINT message, WPARAM wParam, LPAR
 
 }  // namespace
 
-WNDCLASSA dialog_class() {
-    WNDCLASSA wc{};
-    wc.lpfnWndProc = DefDlgProcA;
-    wc.cbWndExtra = kDialogWindowExtra;
-    wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-    wc.lpszClassName = kDialogClassName;
-    return wc;
-}
+WNDCLASSA dialog_class() { return system_class(kDialogClassName, DefDlgProcA, kDialogWindowExtra); }
 
 }  // namespace user
 

@@ -7,7 +7,7 @@
 // size from the top-left corner.
 #include <cstdlib>
 
-#include "user/control_paint.h"
+#include "user/control.h"
 #include "user/controls.h"
 
 namespace user {
@@ -62,9 +62,7 @@ void paint(HWND hwnd, const StaticState& state, HDC hdc) {
         if (state.icon)
             DrawIconEx(hdc, 0, 0, state.icon, 0, 0, 0, nullptr, DI_NORMAL);
     } else {
-        HGDIOBJ font = state.font ? static_cast<HGDIOBJ>(state.font) : GetStockObject(SYSTEM_FONT);
-        if (font)
-            SelectObject(hdc, font);
+        select_control_font(hdc, state.font);
         WindowText text = window_text(hwnd);
         DrawTextA(hdc, text.text, text.length, &rect, text_format(style));
     }
@@ -89,6 +87,8 @@ LRESULT CALLBACK static_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
     StaticState* state = state_of(hwnd);
     if (!state)
         return DefWindowProcA(hwnd, message, wParam, lParam);
+    if (LRESULT result; handle_font_message(hwnd, message, wParam, lParam, state->font, result))
+        return result;
     switch (message) {
         case WM_NCDESTROY:
             SetWindowLongPtrA(hwnd, 0, 0);
@@ -107,13 +107,6 @@ LRESULT CALLBACK static_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         case WM_NCHITTEST:
             // Statics let the mouse through to the window beneath.
             return (static_style(hwnd) & SS_NOTIFY) ? HTCLIENT : HTTRANSPARENT;
-        case WM_SETFONT:
-            state->font = reinterpret_cast<HFONT>(wParam);
-            if (LOWORD(lParam))
-                InvalidateRect(hwnd, nullptr, TRUE);
-            return 0;
-        case WM_GETFONT:
-            return reinterpret_cast<LRESULT>(state->font);
         case WM_SETTEXT: {
             LRESULT result = DefWindowProcA(hwnd, message, wParam, lParam);
             if ((static_style(hwnd) & SS_TYPEMASK) == SS_ICON)
@@ -136,13 +129,6 @@ LRESULT CALLBACK static_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
 
 }  // namespace
 
-WNDCLASSA static_class() {
-    WNDCLASSA wc{};
-    wc.lpfnWndProc = static_proc;
-    wc.cbWndExtra = sizeof(StaticState*);
-    wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-    wc.lpszClassName = "static";
-    return wc;
-}
+WNDCLASSA static_class() { return system_class("static", static_proc, sizeof(StaticState*)); }
 
 }  // namespace user

@@ -1,11 +1,41 @@
-// Implements: the control-colour request controls send to their parent and its default
-// answer, transparent background filling, reading a window text (see control_paint.h).
-#include "user/control_paint.h"
+// Implements: the system class record, control fonts, the control-colour request
+// controls send to their parent and its default answer, transparent background filling,
+// reading a window text (see control.h).
+#include "user/control.h"
 
 namespace user {
 
 namespace {
 constexpr COLORREF kFaceColour = RGB(192, 192, 192);  // the stock light grey brush
+}
+
+WNDCLASSA system_class(const char* name, WNDPROC procedure, int window_extra) {
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = procedure;
+    wc.cbWndExtra = window_extra;
+    wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    wc.lpszClassName = name;
+    return wc;
+}
+
+bool handle_font_message(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, HFONT& font, LRESULT& result) {
+    if (message == WM_GETFONT) {
+        result = reinterpret_cast<LRESULT>(font);
+        return true;
+    }
+    if (message != WM_SETFONT)
+        return false;
+    font = reinterpret_cast<HFONT>(wParam);
+    if (LOWORD(lParam))
+        InvalidateRect(hwnd, nullptr, TRUE);
+    result = 0;
+    return true;
+}
+
+void select_control_font(HDC hdc, HFONT font) {
+    HGDIOBJ chosen = font ? static_cast<HGDIOBJ>(font) : GetStockObject(SYSTEM_FONT);
+    if (chosen)
+        SelectObject(hdc, chosen);
 }
 
 HBRUSH default_control_colours(HDC hdc) {
