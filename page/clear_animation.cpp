@@ -16,7 +16,6 @@ namespace {
 constexpr int CENTRE_X = 330;
 constexpr int CENTRE_Y = 230;
 constexpr int STEPS_PER_FRAME = 6;
-constexpr DWORD LOOP_AFTER_MS = 450;
 constexpr BYTE NOT_VISITED = 1;
 constexpr BYTE VISITED = 225;
 
@@ -41,11 +40,9 @@ void ClearAnimation()
     const int height = pageInfo.bmiHeader.biHeight;
     int cx = CENTRE_X;
     int cy = CENTRE_Y;
-    bool loopStarted = false;
     memset(lpDibClear, NOT_VISITED, size_t(width) * height);
     PlayEffect(SOUND_CLEAR);
-    const DWORD start = GetTickCount();
-    DWORD lastFrame = start;
+    AnimationPace pace = StartAnimationPace(SOUND_CLEAR_LOOP);
     int rx = cx;
     int ry = cy;
     PointQueue queue(POINT{CENTRE_X, CENTRE_Y});
@@ -62,15 +59,8 @@ void ClearAnimation()
         }
         rx = cx;
         ry = cy;
-        lastFrame = WaitForTickChange(lastFrame);
-        if (!loopStarted && lastFrame - start > LOOP_AFTER_MS) {
-            PlayEffectLooped(SOUND_CLEAR_LOOP);
-            loopStarted = true;
-        }
-        DrawPageOnMainWindow();
+        ShowAnimationStep(pace);
         DispatchOneMessage();
     }
-    DrawPageOnMainWindow();
-    if (loopStarted)
-        StopEffects();
+    EndAnimation(pace);
 }

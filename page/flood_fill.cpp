@@ -31,9 +31,7 @@ void TakeNeighbour(PointQueue& queue, int x, int y, int width, int height, BYTE 
 void FloodFill(int x, int y, int colour)
 {
     PlayEffect(noRepeatPicker.Pick(SOUND_FILL_FIRST, SOUND_FILL_LAST));
-    const DWORD start = GetTickCount();
-    DWORD lastRedraw = start;
-    bool loopStarted = false;
+    AnimationPace pace = StartAnimationPace(SOUND_FILL_LOOP);
     int processed = 0;
     const int width = pageInfo.bmiHeader.biWidth;
     const int height = pageInfo.bmiHeader.biHeight;
@@ -45,29 +43,40 @@ void FloodFill(int x, int y, int colour)
         TakeNeighbour(queue, p.x - 1, p.y, width, height, BYTE(colour));
         TakeNeighbour(queue, p.x + 1, p.y, width, height, BYTE(colour));
         queue.Pop();
+        // Only redraws may start the loop: a fill that never redraws keeps its opening sound.
         if (++processed >= POINTS_PER_REDRAW) {
             processed = 0;
-            lastRedraw = WaitForTickChange(lastRedraw);
-            // Only here: a fill that never reaches a redraw keeps its opening sound.
-            if (!loopStarted && lastRedraw - start > LOOP_AFTER_MS) {
-                PlayEffectLooped(SOUND_FILL_LOOP);
-                loopStarted = true;
-            }
-            DrawPageOnMainWindow();
+            ShowAnimationStep(pace);
         }
         DispatchOneMessage();
     }
-    DrawPageOnMainWindow();
-    if (loopStarted)
-        StopEffects();
+    EndAnimation(pace);
 }
 
-DWORD WaitForTickChange(DWORD lastTick)
+AnimationPace StartAnimationPace(int loopSound)
+{
+    const DWORD now = GetTickCount();
+    return AnimationPace{now, now, false, loopSound};
+}
+
+void ShowAnimationStep(AnimationPace& pace)
 {
     DWORD now = GetTickCount();
-    while (now == lastTick)
+    while (now == pace.lastShown)
         now = GetTickCount();
-    return now;
+    pace.lastShown = now;
+    if (!pace.loopStarted && now - pace.start > LOOP_AFTER_MS) {
+        PlayEffectLooped(pace.loopSound);
+        pace.loopStarted = true;
+    }
+    DrawPageOnMainWindow();
+}
+
+void EndAnimation(const AnimationPace& pace)
+{
+    DrawPageOnMainWindow();
+    if (pace.loopStarted)
+        StopEffects();
 }
 
 void DrawPageOnMainWindow()

@@ -1,5 +1,6 @@
 // The visible breadth-first fill of a page region, and the pacing both page animations
-// share: wait for the next clock tick, draw the page on the main window, pump one message.
+// share: each step shown waits for the next clock tick, a looped sound takes over once
+// the animation has run for more than 450 ms, and one message is handled at a time.
 #pragma once
 
 #include "win32.h"
@@ -8,6 +9,18 @@
 // line pixels and pixels of that colour. The caller has checked the point and its pixel.
 void FloodFill(int x, int y, int colour);
 
-DWORD WaitForTickChange(DWORD lastTick);  // busy-waits; returns the new tick count
+struct AnimationPace {
+    DWORD start;      // tick count when the animation began
+    DWORD lastShown;  // tick count of the last step shown
+    bool loopStarted;
+    int loopSound;
+};
+
+AnimationPace StartAnimationPace(int loopSound);  // reads the tick count once
+// Busy-waits for the tick count to change, starts the loop if its time has come, and
+// draws the page on the main window.
+void ShowAnimationStep(AnimationPace& pace);
+void EndAnimation(const AnimationPace& pace);  // the last drawing; stops a started loop
+
 void DrawPageOnMainWindow();
 void DispatchOneMessage();  // handles at most one waiting message of the thread
