@@ -30,9 +30,11 @@ ScenarioDirectory::~ScenarioDirectory()
     std::filesystem::remove_all(directory);
 }
 
-int RunMellowtint(std::vector<headless::Step> steps)
+int RunMellowtint(std::vector<headless::Step> steps, const std::function<void()>& setUp)
 {
     headless::reset();
+    if (setUp)
+        setUp();
     host::start();
     headless::script(std::move(steps));
     int result = WinMain(GetModuleHandleA(nullptr), nullptr, const_cast<LPSTR>(""), SW_SHOWNORMAL);

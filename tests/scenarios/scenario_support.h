@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,9 +23,10 @@ private:
     std::filesystem::path directory, previous;
 };
 
-// Resets the headless host, starts it and runs WinMain with the script; returns the
-// exit code. When the script has run out the host ends the program.
-int RunMellowtint(std::vector<headless::Step> steps);
+// Resets the headless host, runs `setUp` (host settings for the run), starts the host
+// and runs WinMain with the script; returns the exit code. When the script has run out
+// the host ends the program.
+int RunMellowtint(std::vector<headless::Step> steps, const std::function<void()>& setUp = {});
 
 // The steps that quit through the Q key and the button of the ending screen.
 std::vector<headless::Step> QuitSteps();
