@@ -500,7 +500,7 @@ def buy_me():
     p.seed('shelf', 330, 390)
     p.seed('shelf below', 330, 420)
     # stars on the glass
-    for (x, y, r) in ((560, 150, 20), (480, 226, 16)):
+    for (x, y, r) in ((570, 150, 20), (480, 140, 15)):
         pts = []
         for k in range(10):
             a = math.pi / 5 * k - math.pi / 2
@@ -566,11 +566,11 @@ def buy_me():
     p.seed('bow left', bx - 24, 238)
     p.seed('bow right', bx + 24, 238)
     # the tag on a string from the arm
-    p.stroke([(bx + 96, 300), (bx + 130, 240)], width=3)
-    p.poly([(bx + 120, 236), (bx + 146, 206), (bx + 280, 206), (bx + 280, 266), (bx + 146, 266)])
-    p.ellipse(bx + 138, 236, 6)
-    p.text(bx + 212, 238, 'BUY ME', 38, FONT, width=3.4)
-    p.seed('tag', bx + 160, 258)
+    p.stroke([(bx + 96, 300), (bx + 128, 240)], width=3)
+    p.poly([(bx + 116, 236), (bx + 142, 204), (bx + 288, 204), (bx + 288, 268), (bx + 142, 268)])
+    p.ellipse(bx + 134, 236, 6)
+    p.text(bx + 217, 238, 'BUY ME', 35, FONT, width=3.4)
+    p.seed('tag', bx + 160, 260)
     return p
 
 
