@@ -104,9 +104,6 @@ LRESULT CALLBACK static_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         }
         case WM_ERASEBKGND:
             return 1;  // the paint fills the background with the parent's brush
-        case WM_NCHITTEST:
-            // Statics let the mouse through to the window beneath.
-            return (static_style(hwnd) & SS_NOTIFY) ? HTCLIENT : HTTRANSPARENT;
         case WM_SETTEXT: {
             LRESULT result = DefWindowProcA(hwnd, message, wParam, lParam);
             if ((static_style(hwnd) & SS_TYPEMASK) == SS_ICON)
