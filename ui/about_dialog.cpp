@@ -1,10 +1,21 @@
 // The About dialog: the program's icon, its title and the makers' lines, drawn in black
 // over the light panel, with an OK button. Escape closes it like OK.
-#include "ui/button_faces.h"
 #include "ui/dialog_template.h"
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
-#include "ui/screen.h"
+
+static const DialogPicture aboutPictures[] = {
+    {"IntroBackGrd", 0, 0},
+    {"AboutTextFrame", 18, 20},
+    {nullptr, 0, 0},
+};
+
+static const DialogButtonFace aboutFaces[] = {
+    {IDOK, "OKButtonDown", "OKButtonUp"},
+    {0, nullptr, nullptr},
+};
+
+static const DialogLook aboutLook = {aboutPictures, aboutFaces};
 
 static void SetItemFont(HWND dialog, int id, HFONT font)
 {
@@ -28,21 +39,11 @@ INT_PTR CALLBACK AboutProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
         CentreDialog(dialog, -1, 0);
         SetAboutFonts(dialog);
         return TRUE;
-    case WM_ERASEBKGND:
-        DrawBitmapAt(reinterpret_cast<HDC>(wParam), "IntroBackGrd", 0, 0);
-        return DrawBitmapAt(reinterpret_cast<HDC>(wParam), "AboutTextFrame", 18, 20);
-    case WM_DRAWITEM:
-        DrawButtonFace(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam), "OKButtonDown", "OKButtonUp");
-        return TRUE;
-    case WM_CTLCOLORDLG:
-    case WM_CTLCOLORSTATIC:
-        return reinterpret_cast<INT_PTR>(TransparentCtlColor(reinterpret_cast<HDC>(wParam)));
     case WM_COMMAND:
-        if (wParam == IDOK || wParam == IDCANCEL) {
-            EndDialog(dialog, static_cast<INT_PTR>(wParam));
-            return TRUE;
-        }
-        return FALSE;
+        if (wParam != IDOK && wParam != IDCANCEL)
+            return FALSE;
+        EndDialog(dialog, static_cast<INT_PTR>(wParam));
+        return TRUE;
     }
-    return FALSE;
+    return PaintDialogLook(&aboutLook, message, wParam, lParam);
 }

@@ -2,10 +2,22 @@
 // picture choose printLayout, which OK stores in "printer.dta"; Escape changes nothing.
 // A stored value other than 0 to 2 shows no button checked and is kept unless one is chosen.
 #include "print/print_layout.h"
-#include "ui/button_faces.h"
 #include "ui/dialog_template.h"
 #include "ui/dialogs.h"
-#include "ui/screen.h"
+
+static const DialogPicture printOptionsPictures[] = {
+    {"IntroBackGrd", 0, 0},
+    {"AboutTextFrame", 18, 20},
+    {"PrintOptions", 54, 82},
+    {nullptr, 0, 0},
+};
+
+static const DialogButtonFace printOptionsFaces[] = {
+    {IDOK, "OKButtonDown", "OKButtonUp"},
+    {0, nullptr, nullptr},
+};
+
+static const DialogLook printOptionsLook = {printOptionsPictures, printOptionsFaces};
 
 static void ShowPrintLayout(HWND dialog)
 {
@@ -31,16 +43,6 @@ INT_PTR CALLBACK PrintOptionsProc(HWND dialog, UINT message, WPARAM wParam, LPAR
         CentreDialog(dialog, DLG_PRINT_OPTIONS, 0);
         ShowPrintLayout(dialog);
         return TRUE;
-    case WM_ERASEBKGND:
-        DrawBitmapAt(reinterpret_cast<HDC>(wParam), "IntroBackGrd", 0, 0);
-        DrawBitmapAt(reinterpret_cast<HDC>(wParam), "AboutTextFrame", 18, 20);
-        return DrawBitmapAt(reinterpret_cast<HDC>(wParam), "PrintOptions", 54, 82);
-    case WM_DRAWITEM:
-        DrawButtonFace(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam), "OKButtonDown", "OKButtonUp");
-        return TRUE;
-    case WM_CTLCOLORDLG:
-    case WM_CTLCOLORSTATIC:
-        return reinterpret_cast<INT_PTR>(TransparentCtlColor(reinterpret_cast<HDC>(wParam)));
     case WM_COMMAND:
         switch (wParam) {
         case IDC_LAYOUT0:
@@ -59,5 +61,5 @@ INT_PTR CALLBACK PrintOptionsProc(HWND dialog, UINT message, WPARAM wParam, LPAR
         }
         return FALSE;
     }
-    return FALSE;
+    return PaintDialogLook(&printOptionsLook, message, wParam, lParam);
 }
