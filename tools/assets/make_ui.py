@@ -281,6 +281,15 @@ def group_picture(background, g):
 
 
 # --------------------------------------------------------------- titles ----
+def check_titles():
+    """The page table's rows hold its titles; every other row follows the catalogue's
+    alphabetical order (row 0, BUY ME, stands first as the shop's own page)."""
+    for row, title in ((0, 'BUY ME'), (10, 'BONES'), (21, 'DUCK'), (34, 'PARROTS'), (35, 'PIG'),
+                       (41, 'SPIDER')):
+        assert TITLE_ROWS[row] == title, (row, title)
+    assert len(TITLE_ROWS) == 51 and TITLE_ROWS[1:] == sorted(TITLE_ROWS[1:])
+
+
 def titles_picture():
     """Capitals drawn at their final size with the font's hinting, so they stay
     crisp at 10 pixels: cap height 7, on rows 1 to 8 of each 10-pixel row."""
@@ -589,6 +598,7 @@ def main():
     put('top_bottom_border', np.concatenate([screen[0:70], screen[530:600]]), 24)
     put('left_right_border', np.concatenate([screen[70:530, 0:70], screen[70:530, 730:800]], axis=1),
         24)
+    check_titles()
     put('titles', titles_picture(), 8)
     put('dot_pattern', dot_tile(False), 24)
     put('dot_pattern_shadow', dot_tile(True), 24)
