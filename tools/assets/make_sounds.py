@@ -66,7 +66,8 @@ def pop(n, f0, rng):
 
 def chime(n, f0):
     out = np.zeros(n)
-    for ratio, amp, dec in ((1, 1, 0.25), (2.0, 0.35, 0.16), (3.0, 0.18, 0.1), (5.4, 0.08, 0.05)):
+    # the modes of a struck metal bar: a glockenspiel-like ring
+    for ratio, amp, dec in ((1, 1, 0.25), (2.76, 0.3, 0.12), (5.4, 0.12, 0.06), (8.93, 0.05, 0.03)):
         out += amp * np.sin(2 * np.pi * f0 * ratio * t_axis(n)) * env(n, 0.002, dec)
     return out
 
