@@ -68,6 +68,8 @@ def chime(n, f0):
     out = np.zeros(n)
     # the modes of a struck metal bar: a glockenspiel-like ring
     for ratio, amp, dec in ((1, 1, 0.25), (2.76, 0.3, 0.12), (5.4, 0.12, 0.06), (8.93, 0.05, 0.03)):
+        if f0 * ratio > 0.45 * RATE:
+            continue          # above what 22050 Hz can hold: it would fold back as noise
         out += amp * np.sin(2 * np.pi * f0 * ratio * t_axis(n)) * env(n, 0.002, dec)
     return out
 
