@@ -86,8 +86,10 @@ def arpeggio(n, steps, voice):
 
 def marimba(n, f0):
     t = t_axis(n)
-    return (np.sin(2 * np.pi * f0 * t) + 0.3 * np.sin(2 * np.pi * f0 * 4 * t) * np.exp(-t / 0.03)) \
-        * env(n, 0.002, 0.09)
+    tone = np.sin(2 * np.pi * f0 * t)
+    if 4 * f0 < 0.45 * RATE:
+        tone += 0.3 * np.sin(2 * np.pi * f0 * 4 * t) * np.exp(-t / 0.03)
+    return tone * env(n, 0.002, 0.09)
 
 
 def boing(n, f0, wobble=11.0):
