@@ -18,6 +18,8 @@ void stop();   // once, after WinMain
 // shared section and the window socket: empty for the user's own (the SDL host); the
 // headless host gives each test process its own unless a test chooses one.
 std::string instance_scope();
+// True when the scope belongs to this process alone, so its names go when it ends.
+bool instance_scope_is_private();
 
 // ---- events ---------------------------------------------------------------
 // Close: the user asks the window to close (WM_CLOSE); Quit: the host ends the program

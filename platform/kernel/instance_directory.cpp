@@ -1,10 +1,12 @@
-// The per-user directory of shared names (see instance_directory.h).
+// The per-user directory of shared names (see instance_directory.h). A scope private
+// to this process is removed when the process ends.
 #include "kernel/instance_directory.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "host/host.h"
 
@@ -15,6 +17,13 @@ bool make_private_directory(const std::string& path) {
     if (mkdir(path.c_str(), 0700) == 0) return true;
     struct stat info {};
     return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == getuid();
+}
+
+std::string private_directory;  // removed at exit
+
+void remove_private_directory() {
+    std::error_code ignored;
+    std::filesystem::remove_all(private_directory, ignored);
 }
 
 }  // namespace
@@ -33,7 +42,12 @@ std::string instance_directory() {
     std::string scope = host::instance_scope();
     if (scope.empty()) return directory;
     directory += "/" + file_name_for(scope);
-    return make_private_directory(directory) ? directory : std::string{};
+    if (!make_private_directory(directory)) return {};
+    if (host::instance_scope_is_private() && private_directory != directory) {
+        if (private_directory.empty()) atexit(remove_private_directory);
+        private_directory = directory;
+    }
+    return directory;
 }
 
 }  // namespace kernel

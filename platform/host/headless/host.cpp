@@ -29,6 +29,8 @@ bool start() {
 
 void stop() {}
 
+bool instance_scope_is_private() { return headless::scope.empty(); }
+
 std::string instance_scope() {
     return headless::scope.empty() ? "test-" + std::to_string(getpid()) : headless::scope;
 }

@@ -29,4 +29,6 @@ void stop() {
 
 std::string instance_scope() { return {}; }
 
+bool instance_scope_is_private() { return false; }
+
 }  // namespace host

@@ -1,6 +1,8 @@
 // SDL video: one window showing the 800 x 600 screen through a streaming texture. The
 // renderer's logical size scales and letterboxes it in a larger window and maps mouse
-// coordinates back. Without an accelerated renderer the software one is used.
+// coordinates back. Without an accelerated renderer the software one is used. The
+// window stays hidden until the first frame, so a program that ends before drawing
+// anything (a second instance) never shows one.
 #include <SDL.h>
 
 #include "host/host.h"
@@ -18,6 +20,20 @@ SDL_Renderer* create_renderer(SDL_Window* window) {
     return renderer ? renderer : SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
+// Shows the window. Drivers without a window system (dummy, offscreen) never report
+// the input focus, so the focus event is made up for them.
+void show_window() {
+    SDL_ShowWindow(main_window);
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && (SDL_strcmp(driver, "dummy") == 0 || SDL_strcmp(driver, "offscreen") == 0)) {
+        SDL_Event focus{};
+        focus.type = SDL_WINDOWEVENT;
+        focus.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+        focus.window.windowID = SDL_GetWindowID(main_window);
+        SDL_PushEvent(&focus);
+    }
+}
+
 }  // namespace
 
 namespace sdl {
@@ -27,7 +43,7 @@ SDL_Renderer* renderer() { return main_renderer; }
 
 bool open_video() {
     main_window = SDL_CreateWindow("Mellowtint", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, screen_width,
-                                   screen_height, SDL_WINDOW_SHOWN);
+                                   screen_height, SDL_WINDOW_HIDDEN);
     if (!main_window) {
         SDL_Log("SDL_CreateWindow: %s", SDL_GetError());
         return false;
@@ -69,6 +85,7 @@ void show_last_frame() {
 void present(const Frame& frame) {
     if (!screen_texture) return;
     SDL_UpdateTexture(screen_texture, nullptr, frame.pixels, frame.stride * int(sizeof(uint32_t)));
+    if (SDL_GetWindowFlags(main_window) & SDL_WINDOW_HIDDEN) show_window();
     sdl::show_last_frame();
 }
 

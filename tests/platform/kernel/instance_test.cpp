@@ -5,10 +5,12 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "child_process.h"
 #include "kernel_roles.h"
 #include "headless.h"
+#include "kernel/instance_directory.h"
 #include "win32.h"
 
 namespace kernel_test {
@@ -60,6 +62,7 @@ TEST(NamedMutex, a_name_held_by_another_scope_is_not_seen) {
     ASSERT_NE(mine, nullptr);
     headless::set_instance_scope("kernel-test-other-" + std::to_string(getpid()));
     EXPECT_EQ(child_process::run({"create_mutex", mutex_name}), 0);
+    std::filesystem::remove_all(kernel::instance_directory());
     headless::set_instance_scope("");
     CloseHandle(mine);
 }
