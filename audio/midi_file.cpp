@@ -11,7 +11,6 @@
 #define RIFF_SKIP_BYTES 6
 #define HEADER_READS 2
 #define TRACK_HEADER_BYTES 8
-#define DEFAULT_TEMPO 500000
 #define MAX_VARLEN_SO_FAR 0x7FFFFF
 #define TEXT_BUFFER_SIZE 160
 
@@ -190,7 +189,7 @@ static const char* LoadOpenFile(MidiFileReader* reader, MidiSong* song) {
     song->trackCount = BigEndian16(header + 10);
     song->division = BigEndian16(header + 12);
     if (song->division < 0) return TEXT_SMPTE;
-    song->tempo = DEFAULT_TEMPO;
+    song->tempo = MIDI_DEFAULT_TEMPO;
     if (song->format < 0 || song->format > 2 || (song->format == 0 && song->trackCount != 1)) return TEXT_INCONSISTENT;
     if (song->format == 2) return TEXT_FORMAT;
     // A negative count stands for a table larger than memory can hold.

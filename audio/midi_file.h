@@ -5,6 +5,8 @@
 
 #include "win32.h"
 
+#define MIDI_DEFAULT_TEMPO 500000  // microseconds per quarter note until a tempo event
+
 struct MidiTrack {
     DWORD length;               // bytes of event data
     BYTE* data;                 // owned; length bytes as read from the file

@@ -8,7 +8,6 @@
 
 #include "shell/diagnostics.h"
 
-#define DEFAULT_TEMPO 500000
 #define CHANNEL_COUNT 16
 #define PROGRAM_CHANGE 0xC0
 #define SETTLE_MS 10
@@ -78,7 +77,7 @@ void MidiPlayer::StopTimer() {
 }
 
 void MidiPlayer::Rewind() {
-    song.tempo = DEFAULT_TEMPO;
+    song.tempo = MIDI_DEFAULT_TEMPO;
     for (int i = 0; i < song.trackCount; ++i) {
         MidiTrack* track = &song.tracks[i];
         track->readPosition = track->data;
