@@ -48,6 +48,10 @@ std::vector<Step> Press(Step action) { return {std::move(action), pause(120)}; }
 
 std::vector<Step> OpenMenu() { return Then(LeaveIntroSteps(), Press(Click(infoButton))); }
 
+// Quit and the ending screen's button: the program ends as a child ends it, with every
+// window destroyed and everything released.
+std::vector<Step> QuitProgram() { return {Click(quitButton), pause(150), Click(endingButton)}; }
+
 // The information menu as it looks when nothing is pressed.
 void ExpectMenuShown() {
     const Picture background = ComposePictures({{"IntroBackGrd", 0, 0}});
@@ -92,49 +96,52 @@ TEST_P(InfoMenuClosing, the_menu_opens_centred_ignores_the_main_window_and_close
     std::vector<uint32_t> screenBefore, pageBefore;
     const POINT pagePoint = {100, 300};
     int steps = 0;
-    program.Run(Then(Then(LeaveIntroSteps(), {[&] {
-                              screenBefore = ScreenArea(DX, DY, 360, 360);
-                              pageBefore = ScreenArea(70, 70, 660, 460);
-                              // A blank region, which a click would fill if it got through.
-                              ASSERT_NE(lpDib, nullptr);
-                              EXPECT_EQ(lpDib[(460 - 1 - (pagePoint.y - 70)) * 660 + pagePoint.x - 70], BLANK_INDEX);
-                          }}),
-                     Then(Press(Click(infoButton)),
-                          {[&] {
-                               EXPECT_EQ(inputBlocked, 1);
-                               ExpectMenuShown();
-                               HWND menu = DialogShown();
-                               ASSERT_NE(menu, nullptr);
-                               EXPECT_NE(menu, hwndMain);
-                               RECT rect;
-                               GetWindowRect(menu, &rect);
-                               EXPECT_EQ(rect.left, DX);
-                               EXPECT_EQ(rect.top, DY);
-                               EXPECT_EQ(rect.right - rect.left, 360);
-                               EXPECT_EQ(rect.bottom - rect.top, 360);
-                               ExpectItemFonts(menu, {IDOK, 110, 111}, arialBoldFonts.Get(1));
-                               ScratchProgram::SaveFrame("info_menu");
-                               // A click on the page, on Quit and a shortcut key for the main window.
-                               headless::click(pagePoint.x, pagePoint.y);
-                               headless::click(quitButton.x, quitButton.y);
-                               steps++;
-                           },
-                           pause(300),
-                           [&] {
-                               EXPECT_EQ(inputBlocked, 1);
-                               EXPECT_EQ(headless::pixel(pagePoint.x, pagePoint.y), pageBefore[230 * 660 + 30]);
-                               ExpectMenuShown();
-                               steps++;
-                           },
-                           GetParam().step, pause(150),
-                           [&] {
-                               EXPECT_EQ(inputBlocked, 0);
-                               EXPECT_EQ(DialogShown(), hwndMain);
-                               EXPECT_EQ(GetFocus(), hwndMain);
-                               EXPECT_TRUE(ScreenArea(DX, DY, 360, 360) == screenBefore) << "colouring screen back";
-                               EXPECT_TRUE(ScreenArea(70, 70, 660, 460) == pageBefore) << "page untouched";
-                               steps++;
-                           }})));
+    std::vector<Step> script = LeaveIntroSteps();
+    script.push_back([&] {
+        screenBefore = ScreenArea(DX, DY, 360, 360);
+        pageBefore = ScreenArea(70, 70, 660, 460);
+        // A blank region, which a click would fill if it got through.
+        ASSERT_NE(lpDib, nullptr);
+        EXPECT_EQ(lpDib[(460 - 1 - (pagePoint.y - 70)) * 660 + pagePoint.x - 70], BLANK_INDEX);
+    });
+    Append(script, Press(Click(infoButton)));
+    script.push_back([&] {
+        EXPECT_EQ(inputBlocked, 1);
+        ExpectMenuShown();
+        HWND menu = DialogShown();
+        ASSERT_NE(menu, nullptr);
+        EXPECT_NE(menu, hwndMain);
+        RECT rect;
+        GetWindowRect(menu, &rect);
+        EXPECT_EQ(rect.left, DX);
+        EXPECT_EQ(rect.top, DY);
+        EXPECT_EQ(rect.right - rect.left, 360);
+        EXPECT_EQ(rect.bottom - rect.top, 360);
+        ExpectItemFonts(menu, {IDOK, 110, 111}, arialBoldFonts.Get(1));
+        ScratchProgram::SaveFrame("info_menu");
+        // A click on the page and one on Quit, both for the main window.
+        headless::click(pagePoint.x, pagePoint.y);
+        headless::click(quitButton.x, quitButton.y);
+        steps++;
+    });
+    script.push_back(pause(300));
+    script.push_back([&] {
+        EXPECT_EQ(inputBlocked, 1);
+        EXPECT_EQ(headless::pixel(pagePoint.x, pagePoint.y), pageBefore[230 * 660 + 30]);
+        ExpectMenuShown();
+        steps++;
+    });
+    Append(script, {GetParam().step, pause(150)});
+    script.push_back([&] {
+        EXPECT_EQ(inputBlocked, 0);
+        EXPECT_EQ(DialogShown(), hwndMain);
+        EXPECT_EQ(GetFocus(), hwndMain);
+        EXPECT_TRUE(ScreenArea(DX, DY, 360, 360) == screenBefore) << "colouring screen back";
+        EXPECT_TRUE(ScreenArea(70, 70, 660, 460) == pageBefore) << "page untouched";
+        steps++;
+    });
+    Append(script, QuitProgram());
+    program.Run(script);
     EXPECT_EQ(steps, 3);
     EXPECT_TRUE(headless::script_finished());
 }
@@ -156,7 +163,7 @@ class AboutClosing : public DialogScenario, public ::testing::WithParamInterface
 
 TEST_P(AboutClosing, about_shows_icon_and_texts_over_its_pictures_and_returns_to_the_menu) {
     int steps = 0;
-    program.Run(Then(Then(OpenMenu(), Press(Click(aboutButton))),
+    program.Run(Then(Then(Then(OpenMenu(), Press(Click(aboutButton))),
                      {[&] {
                           EXPECT_EQ(inputBlocked, 1) << "still blocked by the menu beneath";
                           const Picture panel = ComposePictures({{"IntroBackGrd", 0, 0}, {"AboutTextFrame", 18, 20}});
@@ -190,7 +197,8 @@ TEST_P(AboutClosing, about_shows_icon_and_texts_over_its_pictures_and_returns_to
                           ExpectMenuShown();
                           steps++;
                       },
-                      Key(VK_ESCAPE), pause(100), [&] { EXPECT_EQ(inputBlocked, 0); steps++; }}));
+                      Key(VK_ESCAPE), pause(100), [&] { EXPECT_EQ(inputBlocked, 0); steps++; }}),
+                     QuitProgram()));
     EXPECT_EQ(steps, 3);
 }
 
@@ -271,6 +279,7 @@ TEST_P(PrintOptions, the_choice_is_stored_only_on_ok) {
     });
     Append(script, Press(Key(VK_ESCAPE)));
     Append(script, Press(Key(VK_ESCAPE)));
+    Append(script, QuitProgram());
     program.Run(script);
     EXPECT_EQ(steps, 3 + static_cast<int>(c.radioClicks.size()));
     EXPECT_EQ(ReadFile("printer.dta"), c.fileAfter);
@@ -281,7 +290,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PrintOptions, ::testing::ValuesIn(printOptionsCa
 
 TEST_F(DialogScenario, print_options_show_their_pictures_and_transparent_radio_buttons) {
     int steps = 0;
-    program.Run(Then(Then(OpenMenu(), Press(Click(printOptionsButton))),
+    program.Run(Then(Then(Then(OpenMenu(), Press(Click(printOptionsButton))),
                      {[&] {
                           ScratchProgram::SaveFrame("print_options");
                           const Picture panel = ComposePictures(
@@ -297,7 +306,8 @@ TEST_F(DialogScenario, print_options_show_their_pictures_and_transparent_radio_b
                           EXPECT_EQ(Mismatches(ComposePictures({{"OKButtonUp", 0, 0}}), DX + 128, DY + 300), 0);
                           steps++;
                       },
-                      Key(VK_ESCAPE), pause(100), Key(VK_ESCAPE), pause(100)}));
+                      Key(VK_ESCAPE), pause(100), Key(VK_ESCAPE), pause(100)}),
+                     QuitProgram()));
     EXPECT_EQ(steps, 1);
 }
 
