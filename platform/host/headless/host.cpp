@@ -16,6 +16,7 @@ void reset() {
     reset_video();
     reset_message_boxes();
     reset_display();
+    clear_audio_records();
 }
 
 }  // namespace headless
