@@ -60,7 +60,8 @@ void ClearAnimation()
         rx = cx;
         ry = cy;
         ShowAnimationStep(pace);
-        DispatchOneMessage();
+        if (!DispatchOneMessage())
+            break;
     }
     EndAnimation(pace);
 }

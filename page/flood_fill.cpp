@@ -48,7 +48,8 @@ void FloodFill(int x, int y, int colour)
             processed = 0;
             ShowAnimationStep(pace);
         }
-        DispatchOneMessage();
+        if (!DispatchOneMessage())
+            break;
     }
     EndAnimation(pace);
 }
@@ -86,11 +87,12 @@ void DrawPageOnMainWindow()
     ReleaseDC(hwndMain, hdc);
 }
 
-void DispatchOneMessage()
+bool DispatchOneMessage()
 {
     MSG msg;
     if (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
         TranslateMessage(&msg);
         DispatchMessageA(&msg);
     }
+    return lpDib != nullptr;
 }

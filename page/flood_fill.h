@@ -23,4 +23,7 @@ void ShowAnimationStep(AnimationPace& pace);
 void EndAnimation(const AnimationPace& pace);  // the last drawing; stops a started loop
 
 void DrawPageOnMainWindow();
-void DispatchOneMessage();  // handles at most one waiting message of the thread
+// Handles at most one waiting message of the thread. Returns false when that message
+// ended the page: the main window was destroyed (a close request reaches it even during
+// a fill or a clear) and the page buffers were released, so the animation must stop.
+bool DispatchOneMessage();

@@ -107,4 +107,15 @@ TEST_F(ClearAnimationTest, sound_37_gives_way_to_loop_36_after_450_ms_which_stop
     EXPECT_EQ(TakeSoundCalls(), (std::vector<SoundCall>{{0, false}}));
 }
 
+TEST_F(ClearAnimationTest, a_message_that_ends_the_page_ends_the_clear) {
+    DrawPaintedPage();
+    window.Run([] { ClearAnimation(); }, [](int frame) {
+        if (frame == 3)
+            ReleasePageBuffers();
+    });
+    EXPECT_EQ(window.Steps(), 3);
+    EXPECT_EQ(TakeSoundCalls(), (std::vector<SoundCall>{{37, false}}));
+    ASSERT_TRUE(AllocatePageBuffers());
+}
+
 }  // namespace

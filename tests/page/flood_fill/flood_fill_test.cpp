@@ -231,4 +231,17 @@ TEST_F(FloodFillTest, a_long_fill_loops_sound_35_from_a_redraw_after_450_ms_and_
         ASSERT_EQ(lpDib[i], 5) << i;
 }
 
+TEST_F(FloodFillTest, a_message_that_ends_the_page_ends_the_fill) {
+    // Closing the main window during a fill releases the page buffers from inside the
+    // fill's own message handling; the fill must not touch them afterwards.
+    DrawRegionOfSize(5000);
+    window.Run([] { FloodFill(10, 10, 99); }, [](int n) {
+        if (n == 10)
+            ReleasePageBuffers();
+    });
+    EXPECT_EQ(window.Steps(), 10);
+    EXPECT_EQ(TakeSoundCalls().size(), 1u);
+    ASSERT_TRUE(AllocatePageBuffers());
+}
+
 }  // namespace
