@@ -6,7 +6,8 @@
 #include "gdi/dc.h"
 
 #include <algorithm>
-#include <unordered_map>
+
+#include "gdi/handle_table.h"
 
 #include "gdi/object.h"
 #include "gdi/screen.h"
@@ -16,8 +17,8 @@
 namespace gdi {
 namespace {
 
-std::unordered_map<DeviceContext*, std::unique_ptr<DeviceContext>>& table() {
-    static std::unordered_map<DeviceContext*, std::unique_ptr<DeviceContext>> dcs;
+HandleTable<DeviceContext>& table() {
+    static HandleTable<DeviceContext> dcs;
     return dcs;
 }
 
@@ -55,22 +56,15 @@ RECT intersect(const RECT& a, const RECT& b) {
     return r;
 }
 
-DeviceContext* find_dc(HDC hdc) {
-    if (!hdc) return nullptr;
-    auto it = table().find(reinterpret_cast<DeviceContext*>(hdc));
-    return it == table().end() ? nullptr : it->second.get();
-}
+DeviceContext* find_dc(HDC hdc) { return table().find(hdc); }
 
 HDC add_dc(DeviceContext dc) {
     dc.state.brush = GetStockObject(WHITE_BRUSH);
     dc.state.pen = GetStockObject(BLACK_PEN);
     dc.state.font = GetStockObject(SYSTEM_FONT);
     dc.state.bitmap = dc.kind == DeviceContext::Kind::Memory ? default_bitmap() : nullptr;
-    auto owned = std::make_unique<DeviceContext>(std::move(dc));
-    DeviceContext* raw = owned.get();
-    adjust_selections(raw->state, +1);
-    table().emplace(raw, std::move(owned));
-    return reinterpret_cast<HDC>(raw);
+    adjust_selections(dc.state, +1);
+    return static_cast<HDC>(table().add(std::make_unique<DeviceContext>(std::move(dc))));
 }
 
 void remove_dc(HDC hdc) {
@@ -78,7 +72,7 @@ void remove_dc(HDC hdc) {
     if (!dc) return;
     adjust_selections(dc->state, -1);
     for (const DcState& saved : dc->saved) adjust_selections(saved, -1);
-    table().erase(dc);
+    table().remove(hdc);
 }
 
 bool resolve_target(HDC hdc, Target& target) {

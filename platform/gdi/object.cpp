@@ -5,13 +5,14 @@
 
 #include <array>
 #include <cstring>
-#include <unordered_map>
+
+#include "gdi/handle_table.h"
 
 namespace gdi {
 namespace {
 
-std::unordered_map<Object*, std::unique_ptr<Object>>& table() {
-    static std::unordered_map<Object*, std::unique_ptr<Object>> objects;
+HandleTable<Object>& table() {
+    static HandleTable<Object> objects;
     return objects;
 }
 
@@ -42,19 +43,11 @@ std::unique_ptr<Object> make_stock(int index) {
 
 }  // namespace
 
-HGDIOBJ add_object(std::unique_ptr<Object> object) {
-    Object* raw = object.get();
-    table().emplace(raw, std::move(object));
-    return raw;
-}
+HGDIOBJ add_object(std::unique_ptr<Object> object) { return table().add(std::move(object)); }
 
-Object* find_object(HGDIOBJ handle) {
-    if (!handle) return nullptr;
-    auto it = table().find(static_cast<Object*>(handle));
-    return it == table().end() ? nullptr : it->second.get();
-}
+Object* find_object(HGDIOBJ handle) { return table().find(handle); }
 
-void remove_object(HGDIOBJ handle) { table().erase(static_cast<Object*>(handle)); }
+void remove_object(HGDIOBJ handle) { table().remove(handle); }
 
 }  // namespace gdi
 

@@ -1,6 +1,6 @@
 // The GDI object table: bitmaps, brushes, pens and fonts behind HGDIOBJ handles.
-// A handle is the address of its object; lookups go through the table, so a stale or
-// foreign handle is refused instead of being dereferenced.
+// Lookups go through the table, so a stale or foreign handle is refused instead of
+// being dereferenced.
 #pragma once
 
 #include <cstdint>

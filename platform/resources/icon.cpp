@@ -6,11 +6,11 @@
 #include <cstring>
 #include <map>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "gdi/dc.h"
 #include "gdi/dib.h"
+#include "gdi/handle_table.h"
 #include "gdi/raster.h"
 #include "resources/icon.h"
 #include "resources/resource.h"
@@ -19,8 +19,8 @@
 namespace resources {
 namespace {
 
-std::unordered_map<Icon*, std::unique_ptr<Icon>>& table() {
-    static std::unordered_map<Icon*, std::unique_ptr<Icon>> icons;
+gdi::HandleTable<Icon>& table() {
+    static gdi::HandleTable<Icon> icons;
     return icons;
 }
 
@@ -29,11 +29,7 @@ std::map<const Entry*, HICON>& loaded() {
     return shared;
 }
 
-HICON add_icon(std::unique_ptr<Icon> icon) {
-    Icon* raw = icon.get();
-    table().emplace(raw, std::move(icon));
-    return reinterpret_cast<HICON>(raw);
-}
+HICON add_icon(std::unique_ptr<Icon> icon) { return static_cast<HICON>(table().add(std::move(icon))); }
 
 unsigned word(const unsigned char* p) { return p[0] | (p[1] << 8); }
 
@@ -102,16 +98,13 @@ bool destroy(HICON handle) {
             loaded().erase(it);
             break;
         }
-    table().erase(icon);
+    table().remove(handle);
     return true;
 }
 
 }  // namespace
 
-Icon* find_icon(HICON handle) {
-    auto it = table().find(reinterpret_cast<Icon*>(handle));
-    return it == table().end() ? nullptr : it->second.get();
-}
+Icon* find_icon(HICON handle) { return table().find(handle); }
 
 bool decode_icon_image(const unsigned char* data, size_t size, host::CursorImage& image) {
     if (!data || size < sizeof(BITMAPINFOHEADER)) return false;
