@@ -2,6 +2,8 @@
 // screens compared pixel by pixel with the program's pictures and the page file.
 #include <gtest/gtest.h>
 
+#include <span>
+
 #include "page/page_file.h"
 #include "shell/app.h"
 #include "tests/scenarios/page_reader.h"
@@ -13,40 +15,60 @@ namespace {
 constexpr uint32_t BLANK_GREY = 0xEFEFEF;
 constexpr uint32_t LINE_BLACK = 0x000000;
 
-void ExpectIntroScreen()
+// A rectangle of the screen that shows a piece of a picture: (sx, sy) in the picture,
+// (x, y, w, h) on the screen. Tiles repeat from (sx, sy) = their screen origin.
+struct Area {
+    const char* picture;
+    int sx, sy, x, y, w, h;
+};
+
+void ExpectTiles(std::span<const Area> areas)
 {
-    const auto dots = ResourcePicture("DotPattern");
-    const auto shadow = ResourcePicture("DotPatternShadow");
-    const auto panel = ResourcePicture("IntroBackGrd");
-    // The dotted background around the panel and its shadow.
-    EXPECT_EQ(CountTileMismatches(dots, 0, 0, 0, 0, 800, 120), 0);
-    EXPECT_EQ(CountTileMismatches(dots, 0, 0, 0, 488, 800, 112), 0);
-    EXPECT_EQ(CountTileMismatches(dots, 0, 0, 0, 120, 216, 368), 0);
-    EXPECT_EQ(CountTileMismatches(dots, 0, 0, 584, 120, 216, 368), 0);
-    EXPECT_EQ(CountTileMismatches(dots, 0, 0, 576, 120, 8, 8), 0);  // above the right shadow
-    EXPECT_EQ(CountTileMismatches(dots, 0, 0, 216, 480, 8, 8), 0);  // left of the bottom shadow
-    // The shadow, 8 pixels right of and below the panel.
-    EXPECT_EQ(CountTileMismatches(shadow, 576, 128, 576, 128, 8, 360), 0);
-    EXPECT_EQ(CountTileMismatches(shadow, 224, 480, 224, 480, 352, 8), 0);
-    // The panel where no picture covers it, then the two pictures on it.
-    EXPECT_EQ(CountMismatches(panel, 0, 0, 216, 120, 360, 14), 0);
-    EXPECT_EQ(CountMismatches(panel, 0, 289, 216, 409, 360, 71), 0);
-    EXPECT_EQ(CountMismatches(ResourcePicture("IntroScr"), 0, 0, 230, 134, 332, 212), 0);
-    EXPECT_EQ(CountMismatches(ResourcePicture("CopyRight"), 0, 0, 235, 354, 320, 55), 0);
-    EXPECT_EQ(CountMismatches(ResourcePicture("OKButtonUp"), 0, 0, 344, 420, 96, 46, true), 0);
+    for (const Area& a : areas) {
+        EXPECT_EQ(CountTileMismatches(ResourcePicture(a.picture), a.sx, a.sy, a.x, a.y, a.w, a.h), 0)
+            << a.picture << " at " << a.x << ", " << a.y;
+    }
 }
 
+void ExpectPictures(std::span<const Area> areas, bool includeButtons)
+{
+    for (const Area& a : areas) {
+        EXPECT_EQ(CountMismatches(ResourcePicture(a.picture), a.sx, a.sy, a.x, a.y, a.w, a.h, includeButtons), 0)
+            << a.picture << " at " << a.x << ", " << a.y;
+    }
+}
+
+void ExpectIntroScreen()
+{
+    // The dotted background around the panel and its shadow, then the shadow itself,
+    // 8 pixels right of and below the panel.
+    const Area tiles[] = {
+        {"DotPattern", 0, 0, 0, 0, 800, 120},          {"DotPattern", 0, 0, 0, 488, 800, 112},
+        {"DotPattern", 0, 0, 0, 120, 216, 368},        {"DotPattern", 0, 0, 584, 120, 216, 368},
+        {"DotPattern", 0, 0, 576, 120, 8, 8},          {"DotPattern", 0, 0, 216, 480, 8, 8},
+        {"DotPatternShadow", 576, 128, 576, 128, 8, 360}, {"DotPatternShadow", 224, 480, 224, 480, 352, 8},
+    };
+    ExpectTiles(tiles);
+    // The panel where no picture covers it, the two pictures on it and the OK button.
+    const Area pictures[] = {
+        {"IntroBackGrd", 0, 0, 216, 120, 360, 14}, {"IntroBackGrd", 0, 289, 216, 409, 360, 71},
+        {"IntroScr", 0, 0, 230, 134, 332, 212},    {"CopyRight", 0, 0, 235, 354, 320, 55},
+    };
+    ExpectPictures(pictures, false);
+    const Area ok[] = {{"OKButtonUp", 0, 0, 344, 420, 96, 46}};
+    ExpectPictures(ok, true);
+}
+
+// The four frame strips around the page, less the title strip and the buttons.
 void ExpectFrame()
 {
-    const auto topBottom = ResourcePicture("TopBottomBorder");
-    const auto leftRight = ResourcePicture("LeftRightBorder");
-    EXPECT_EQ(CountMismatches(topBottom, 0, 0, 0, 0, 800, 70), 0);
-    EXPECT_EQ(CountMismatches(topBottom, 0, 70, 0, 530, 800, 31), 0);
-    EXPECT_EQ(CountMismatches(topBottom, 0, 101, 0, 561, 330, 10), 0);
-    EXPECT_EQ(CountMismatches(topBottom, 470, 101, 470, 561, 330, 10), 0);
-    EXPECT_EQ(CountMismatches(topBottom, 0, 111, 0, 571, 800, 29), 0);
-    EXPECT_EQ(CountMismatches(leftRight, 0, 0, 0, 70, 70, 460), 0);
-    EXPECT_EQ(CountMismatches(leftRight, 70, 0, 730, 70, 70, 460), 0);
+    const Area strips[] = {
+        {"TopBottomBorder", 0, 0, 0, 0, 800, 70},      {"TopBottomBorder", 0, 70, 0, 530, 800, 31},
+        {"TopBottomBorder", 0, 101, 0, 561, 330, 10},  {"TopBottomBorder", 470, 101, 470, 561, 330, 10},
+        {"TopBottomBorder", 0, 111, 0, 571, 800, 29},  {"LeftRightBorder", 0, 0, 0, 70, 70, 460},
+        {"LeftRightBorder", 70, 0, 730, 70, 70, 460},
+    };
+    ExpectPictures(strips, false);
 }
 
 // The page area shows the page file 1:1: outlines black, unpainted areas light grey.
