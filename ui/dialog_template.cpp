@@ -65,6 +65,7 @@ void InitDialogTables()
     dialogItemTables[DLG_ENDING] = endingItems;
 }
 
+// Template blocks start on a 4-byte boundary, so the address itself is aligned.
 LPBYTE AlignToDword(LPBYTE position)
 {
     return reinterpret_cast<LPBYTE>((reinterpret_cast<UINT_PTR>(position) + 3) & ~static_cast<UINT_PTR>(3));
