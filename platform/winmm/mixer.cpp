@@ -14,7 +14,9 @@ namespace winmm::mixer {
 namespace {
 
 struct EffectVoice {
+    // Kept after a one-shot sound ends, so that the audio thread never frees it.
     std::shared_ptr<const WaveSound> sound;
+    bool playing = false;
     bool loop = false;
     double position = 0;  // in source frames
 };
@@ -34,7 +36,7 @@ Mixer& state() {
 
 void pull(float* stereo, int frames, void*) { render(stereo, frames); }
 
-// Adds the voice to out; ends the voice when a one-shot sound has played through.
+// Adds the voice to out; stops the voice when a one-shot sound has played through.
 void mix_voice(EffectVoice& voice, float* out, int frames) {
     const WaveSound& sound = *voice.sound;
     const size_t count = sound.frame_count();
@@ -42,7 +44,7 @@ void mix_voice(EffectVoice& voice, float* out, int frames) {
     for (int i = 0; i < frames; ++i) {
         if (voice.position >= double(count)) {
             if (!voice.loop || count == 0) {
-                voice.sound.reset();
+                voice.playing = false;
                 return;
             }
             voice.position -= double(count);
@@ -71,6 +73,7 @@ void play_effect(std::shared_ptr<const WaveSound> sound, bool loop) {
     Mixer& m = state();
     std::lock_guard lock(m.mutex);
     m.voice.sound.swap(sound);
+    m.voice.playing = m.voice.sound != nullptr;
     m.voice.loop = loop;
     m.voice.position = 0;
     // The previous sound is released here, outside the audio thread.
@@ -90,7 +93,7 @@ void render(float* stereo, int frames) {
     } else {
         std::fill(stereo, stereo + 2 * frames, 0.0f);
     }
-    if (m.voice.sound) mix_voice(m.voice, stereo, frames);
+    if (m.voice.playing) mix_voice(m.voice, stereo, frames);
     for (int i = 0; i < 2 * frames; ++i) stereo[i] = std::clamp(stereo[i], -1.0f, 1.0f);
 }
 
