@@ -137,5 +137,5 @@ BENCHMARK(BM_PeekMessageEmptyQueue);
 BENCHMARK(BM_DrawPage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FillSmallRegion)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FillSmallRegionWithMessages)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FullPageFill)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_FullClear)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FullPageFill)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_FullClear)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
