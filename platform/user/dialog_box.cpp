@@ -253,6 +253,8 @@ INT_PTR run_dialog(HWND dialog, HWND owner, const std::vector<HWND>& controls, L
 
     HWND focus = default_focus(controls);
     bool set_default_focus = SendMessageA(dialog, WM_INITDIALOG, reinterpret_cast<WPARAM>(focus), init_value) != 0;
+    // An owner that is itself a dialog gets back the control that had the focus.
+    HWND owner_focus = find_modal_dialog(owner) && belongs_to(owner, GetFocus()) ? GetFocus() : nullptr;
     bool owner_disabled = false;
     if (!modal.ended && IsWindow(dialog)) {
         if (owner && IsWindowEnabled(owner)) {
@@ -271,6 +273,8 @@ INT_PTR run_dialog(HWND dialog, HWND owner, const std::vector<HWND>& controls, L
     modal_dialogs().erase(dialog);
     if (IsWindow(dialog))
         DestroyWindow(dialog);
+    if (owner_focus && IsWindow(owner_focus) && IsWindowEnabled(owner_focus))
+        SetFocus(owner_focus);
     return modal.ended ? modal.result : 0;
 }
 

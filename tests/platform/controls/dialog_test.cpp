@@ -231,7 +231,8 @@ TEST_F(ModalDialog, nested_dialogs_disable_each_owner_and_enable_it_again_in_tur
         EXPECT_FALSE(IsWindow(dialog));
 }
 
-// Escape in a dialog opened from a dialog ends the inner one only.
+// Escape in a dialog opened from a dialog ends the inner one only, and the outer one's
+// button has the focus again.
 TEST_F(ModalDialog, escape_in_a_nested_dialog_ends_only_that_dialog) {
     std::vector<std::pair<int, WPARAM>> commands;  // (nesting depth, command)
     int depth = 0;
@@ -251,6 +252,7 @@ TEST_F(ModalDialog, escape_in_a_nested_dialog_ends_only_that_dialog) {
                 if (LOWORD(wParam) == 110) {
                     run(fixtures::build_template(program_dialog("about")), dialog);
                     --depth;
+                    EXPECT_EQ(GetFocus(), GetDlgItem(dialog, 110));  // the clicked button has it back
                     SetTimer(dialog, 1, 30, nullptr);
                 } else {
                     EndDialog(dialog, LOWORD(wParam));
