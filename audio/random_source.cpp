@@ -25,5 +25,6 @@ int RandomSource::Draw(int low, int high) {
     int64_t value = NextBits();
     if (high >= ONE_DRAW_LIMIT) value = (value << 15) | NextBits();
     int64_t range = (int64_t)high - low + 1;
+    if (range <= 0) return low;  // an empty range has only its low end to give
     return (int)(low + value % range);
 }
