@@ -116,6 +116,20 @@ INSTANTIATE_TEST_SUITE_P(Keys, PageKeys,
                                            PageKey{"Up", VK_UP, 5}, PageKey{"PageUp", VK_PRIOR, 5}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(Keys, holding_page_down_turns_one_page_per_repeated_key_message)
+{
+    ScenarioDirectory directory;
+    RunMellowtint({
+        [] { headless::key(VK_RETURN); },
+        [] {
+            for (int repeat = 0; repeat < 3; ++repeat)
+                headless::key_down(VK_NEXT, 0, repeat > 0);
+            headless::key_up(VK_NEXT);
+        },
+        [] { EXPECT_EQ(currentPage, 3); },
+    });
+}
+
 TEST(Keys, c_clears_a_coloured_page_once_and_not_again_until_the_next_fill)
 {
     ScenarioDirectory directory;
