@@ -12,7 +12,7 @@ import numpy as np
 from PIL import Image, ImageDraw, ImageFont
 
 import draw
-import make_ui
+import layout
 import palette
 
 
@@ -45,12 +45,12 @@ def main():
             path = os.path.join(root, 'data', name + '.col')
             s[70:530, 70:730] = load_page(path) if os.path.exists(path) else 239
             s[561:571, 330:470] = titles[10 * row:10 * row + 10]
-            for cmd, (x, y, w, h) in make_ui.COMMANDS.items():
+            for cmd, (x, y, w, h) in layout.COMMANDS.items():
                 s[y:y + h, x:x + w] = b(cmd.lower() + '_btn')[:h, :w]
-            for g, x in enumerate(make_ui.GROUP_X):
+            for g, x in enumerate(layout.GROUP_X):
                 pic = b('group_%d' % (91 + g))
                 s[12:57, x:x + 45] = pic[45:90, :45] if g == group else pic[0:45, :45]
-            for k, (x, y) in enumerate(make_ui.SHADE_POS):
+            for k, (x, y) in enumerate(layout.SHADE_POS):
                 pic = b('shade_%d' % (101 + 28 * group + k))
                 s[y:y + 45, x:x + 45] = pic[45:90, :45] if k == 0 else pic[0:45, :45]
             Image.fromarray(s).save(os.path.join(out, 'screen_%s_g%d.png' % (name, group)))
