@@ -124,6 +124,7 @@ public:
         weight = bold ? FW_BOLD : FW_NORMAL;
         italic = italic_wanted;
         embolden_ = face_ && bold && !(face_->style_flags & FT_STYLE_FLAG_BOLD);
+        if (face_ && face_->family_name) family = face_->family_name;
         if (!face_) {  // no font file at all: keep text measurable
             em = height < 0 ? -height : 13;
             ascent = em * 4 / 5, descent = em - ascent, average_width = max_width = em / 2;

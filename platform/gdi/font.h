@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "gdi/object.h"
@@ -25,6 +26,7 @@ public:
     int average_width = 0, max_width = 0;
     int weight = FW_NORMAL;
     bool italic = false;
+    std::string family;  // of the face actually used, such as "Liberation Sans"
     int height() const { return ascent + descent; }
     virtual const Glyph& glyph(unsigned char c) = 0;
     int width_of(const char* text, int count);

@@ -3,7 +3,8 @@
 // Implements: TextOutA (TA_LEFT/CENTER/RIGHT, TA_TOP/BASELINE/BOTTOM), DrawTextA
 // (DT_LEFT/CENTER/RIGHT, DT_TOP/VCENTER/BOTTOM, DT_SINGLELINE, DT_WORDBREAK,
 // DT_CALCRECT, DT_NOCLIP, DT_NOPREFIX, DT_EXPANDTABS; '&' prefixes are removed, not
-// underlined), GetTextExtentPoint32A, GetTextMetricsA. Characters are Latin-1.
+// underlined), GetTextExtentPoint32A, GetTextMetricsA, GetTextFaceA (the face in use).
+// Characters are Latin-1.
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -210,4 +211,16 @@ BOOL WINAPI GetTextMetricsA(HDC hdc, LPTEXTMETRICA lptm) {
     tm.tmCharSet = ANSI_CHARSET;
     *lptm = tm;
     return TRUE;
+}
+
+int WINAPI GetTextFaceA(HDC hdc, int c, LPSTR lpName) {
+    DeviceContext* dc = find_dc(hdc);
+    if (!dc) return 0;
+    const std::string& family = face_of(dc->state.font).family;
+    if (!lpName) return int(family.size()) + 1;
+    if (c <= 0) return 0;
+    int count = std::min(int(family.size()), c - 1);
+    std::memcpy(lpName, family.data(), size_t(count));
+    lpName[count] = '\0';
+    return count + 1;
 }

@@ -66,6 +66,20 @@ TEST(Fonts, a_negative_height_is_the_character_height_of_an_arial_metric_face) {
         }
 }
 
+TEST(Fonts, arial_and_arial_bold_map_to_liberation_sans) {
+    MemoryDc dest(1, 1);
+    for (const char* face : {"arial", "ARIAL", "arial bold"}) {
+        WithFont font(dest.dc(), Arial(-13, face));
+        char name[64] = "";
+        EXPECT_EQ(GetTextFaceA(dest.dc(), sizeof name, name), 16) << face;
+        EXPECT_STREQ(name, "Liberation Sans") << face;
+    }
+    WithFont font(dest.dc(), Arial(-13));
+    char cut[5];
+    EXPECT_EQ(GetTextFaceA(dest.dc(), sizeof cut, cut), 5);
+    EXPECT_STREQ(cut, "Libe");
+}
+
 TEST(Fonts, arial_bold_is_the_bold_face_and_wider_than_arial) {
     MemoryDc dest(1, 1);
     SIZE regular{}, bold{};
