@@ -108,6 +108,47 @@ INSTANTIATE_TEST_SUITE_P(FourDialogs, ProgramDialog, testing::ValuesIn(fixtures:
                              return std::string(info.param.name);
                          });
 
+// Where the program's dialogs show their controls, in pixels from the dialog's corner.
+struct PixelPlace {
+    const char* dialog;
+    int id;
+    RECT rect;
+};
+
+const std::vector<PixelPlace>& pixel_places() {
+    static const std::vector<PixelPlace> places = {
+        {"information_menu", 110, {78, 70, 286, 116}},   {"information_menu", 111, {78, 136, 286, 182}},
+        {"information_menu", 1, {78, 248, 286, 294}},    {"print_options", 112, {78, 106, 288, 130}},
+        {"print_options", 113, {78, 140, 288, 164}},     {"print_options", 114, {78, 174, 288, 198}},
+        {"print_options", 1, {128, 300, 224, 346}},      {"about", 2500, {164, 44, 196, 76}},
+        {"about", 2501, {0, 96, 360, 114}},              {"about", 2502, {0, 116, 360, 134}},
+        {"about", 2503, {0, 160, 360, 178}},             {"about", 2506, {0, 178, 360, 196}},
+        {"about", 2504, {0, 204, 360, 222}},             {"about", 2505, {0, 222, 360, 240}},
+        {"about", 2509, {0, 250, 360, 268}},             {"about", 1, {128, 300, 224, 346}},
+        {"ending_screen", 1, {354, 544, 450, 590}},
+    };
+    return places;
+}
+
+TEST_F(ModalDialog, the_program_dialogs_show_their_controls_at_their_pixel_places) {
+    for (const char* name : {"information_menu", "print_options", "about", "ending_screen"}) {
+        SCOPED_TRACE(name);
+        current_procedure() = [&](HWND dialog, UINT message, WPARAM, LPARAM) -> INT_PTR {
+            if (message != WM_INITDIALOG)
+                return FALSE;
+            for (const PixelPlace& place : pixel_places()) {
+                if (std::string(place.dialog) != name)
+                    continue;
+                SCOPED_TRACE(place.id);
+                EXPECT_EQ(window_rect(GetDlgItem(dialog, place.id)), place.rect);
+            }
+            EndDialog(dialog, 1);
+            return TRUE;
+        };
+        EXPECT_EQ(run(name), 1);
+    }
+}
+
 TEST(DialogUnits, base_units_are_8_by_16_so_a_dialog_unit_is_two_pixels) {
     EXPECT_EQ(GetDialogBaseUnits(), MAKELONG(8, 16));
     RECT rect{39, 124, 39 + 104, 124 + 23};
