@@ -119,9 +119,10 @@ TEST_P(InfoMenuClosing, the_menu_opens_centred_ignores_the_main_window_and_close
         EXPECT_EQ(rect.bottom - rect.top, 360);
         ExpectItemFonts(menu, {IDOK, 110, 111}, arialBoldFonts.Get(1));
         ScratchProgram::SaveFrame("info_menu");
-        // A click on the page and one on Quit, both for the main window.
+        // A click on the page, one on Quit and Quit's shortcut key, all meant for the main window.
         headless::click(pagePoint.x, pagePoint.y);
         headless::click(quitButton.x, quitButton.y);
+        headless::key('Q');
         steps++;
     });
     script.push_back(pause(300));
