@@ -12,5 +12,5 @@ cd "$here"
 $python make_ui.py "$root"
 $python make_sounds.py "$root"
 $python make_tune.py "$root"
-if [ -f make_pages.py ]; then $python make_pages.py "$root"; fi
+$python make_pages.py "$root"
 $python make_rc.py "$root"
