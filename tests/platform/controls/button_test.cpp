@@ -153,6 +153,37 @@ INSTANTIATE_TEST_SUITE_P(States, RadioButtonPixels,
                                          RadioLook{"checked", true, RGB(0, 0, 0)}),
                          [](const testing::TestParamInfo<RadioLook>& info) { return std::string(info.param.name); });
 
+struct PushLook {
+    const char* name;
+    DWORD type;
+    bool pushed;
+    COLORREF corner, inner_top_left, inner_bottom_right;
+    friend void PrintTo(const PushLook& c, std::ostream* os) { *os << c.name; }
+};
+
+class PushButtonPixels : public OwnerWindow, public testing::WithParamInterface<PushLook> {};
+
+// A drawn push button at (300, 300), 80 x 30: a grey face with light and dark edges that
+// swap while it is pushed; the default button has a black frame around them.
+TEST_P(PushButtonPixels, draws_its_face_and_edges) {
+    HWND button = create_button(GetParam().type, 9, 300, 300, 80, 30, "OK");
+    run_queue();
+    SendMessageA(button, BM_SETSTATE, GetParam().pushed, 0);
+    int inset = GetParam().type == BS_DEFPUSHBUTTON ? 1 : 0;
+    EXPECT_EQ(screen_pixel(300, 300), GetParam().corner);
+    EXPECT_EQ(screen_pixel(300 + inset, 300 + 10), GetParam().inner_top_left);
+    EXPECT_EQ(screen_pixel(379 - inset, 300 + 10), GetParam().inner_bottom_right);
+    EXPECT_EQ(screen_pixel(305, 305), RGB(192, 192, 192));  // the face, clear of the text
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Looks, PushButtonPixels,
+    testing::Values(
+        PushLook{"raised", BS_PUSHBUTTON, false, RGB(255, 255, 255), RGB(255, 255, 255), RGB(128, 128, 128)},
+        PushLook{"pushed", BS_PUSHBUTTON, true, RGB(128, 128, 128), RGB(128, 128, 128), RGB(255, 255, 255)},
+        PushLook{"default", BS_DEFPUSHBUTTON, false, RGB(0, 0, 0), RGB(255, 255, 255), RGB(128, 128, 128)}),
+    [](const testing::TestParamInfo<PushLook>& info) { return std::string(info.param.name); });
+
 TEST_F(OwnerWindow, button_types_outside_the_subset_are_not_created) {
     EXPECT_EQ(create_button(BS_CHECKBOX, 5, 0, 0, 10, 10), nullptr);
     EXPECT_NE(create_button(BS_PUSHBUTTON, 6, 0, 0, 10, 10), nullptr);
