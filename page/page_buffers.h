@@ -29,12 +29,6 @@ extern BYTE* lpDib;       // the page pixels
 extern BYTE* lpDibClear;  // page-sized scratch: clear marks, the rotated page for print
 extern BYTE* lpDibPrint;  // rotated page with a 4-pixel margin of index 0, for print
 
-// Offset in lpDib of the page point (x, y), y counted downward from the top edge.
-inline int PageOffset(int x, int y)
-{
-    return (pageInfo.bmiHeader.biHeight - 1 - y) * pageInfo.bmiHeader.biWidth + x;
-}
-
 // Returns non-zero when the failed allocation of size bytes is to be tried again.
 typedef int (*OutOfMemoryHandler)(SIZE_T size);
 

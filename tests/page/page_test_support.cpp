@@ -65,6 +65,11 @@ void MakeUniformPage(BYTE value)
     memset(lpDib, value, PAGE_BYTES);
 }
 
+int PageOffset(int x, int y)
+{
+    return (pageInfo.bmiHeader.biHeight - 1 - y) * pageInfo.bmiHeader.biWidth + x;
+}
+
 BYTE& PixelAt(int x, int y)
 {
     return lpDib[PageOffset(x, y)];

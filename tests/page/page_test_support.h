@@ -27,6 +27,7 @@ void StartPageProgram();
 
 // pageInfo and pageFileHeader describe an 8-bit 660 x 460 page; every pixel is value.
 void MakeUniformPage(BYTE value);
+int PageOffset(int x, int y);  // of page point (x, y), y downward, in lpDib
 BYTE& PixelAt(int x, int y);
 
 struct ShownBox {
