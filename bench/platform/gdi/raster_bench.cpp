@@ -59,6 +59,28 @@ void BM_SetDIBitsToDevice_page(benchmark::State& state) {
 }
 BENCHMARK(BM_SetDIBitsToDevice_page)->Unit(benchmark::kMicrosecond);
 
+// The program's own path: the page onto a DC of the 800 x 600 main window (the screen).
+void BM_SetDIBitsToDevice_page_on_window_dc(benchmark::State& state) {
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = DefWindowProcA;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = "PageBench";
+    RegisterClassA(&wc);
+    HWND window = CreateWindowExA(0, "PageBench", "", WS_POPUP | WS_VISIBLE, 0, 0, 800, 600, nullptr, nullptr,
+                                  wc.hInstance, nullptr);
+    PageInfo info = MakePageInfo();
+    std::vector<uint8_t> page = MakePage();
+    for (auto _ : state) {
+        HDC dc = GetDC(window);
+        benchmark::DoNotOptimize(SetDIBitsToDevice(dc, 70, 70, 660, 460, 0, 0, 0, 460, page.data(),
+                                                   reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS));
+        ReleaseDC(window, dc);
+    }
+    DestroyWindow(window);
+    state.SetItemsProcessed(state.iterations() * 660 * 460);
+}
+BENCHMARK(BM_SetDIBitsToDevice_page_on_window_dc)->Unit(benchmark::kMicrosecond);
+
 void BM_StretchDIBits_page_one_to_one(benchmark::State& state) {
     CopyPage(state, [](HDC dc, const uint8_t* bits, const BITMAPINFO* info) {
         return StretchDIBits(dc, 70, 70, 660, 460, 0, 0, 660, 460, bits, info, DIB_RGB_COLORS, SRCCOPY);
