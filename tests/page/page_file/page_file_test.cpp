@@ -115,8 +115,10 @@ void ExpectEightBitPageOf(const Bytes& mono, const Bytes& saved)
         ASSERT_EQ(quad[1], pagePalette[i].green) << i;
         ASSERT_EQ(quad[2], pagePalette[i].red) << i;
     }
-    EXPECT_EQ(Get32(saved, 54 + 4 * 225), 0xEFEFEFu & 0xFFFFFF);
-    EXPECT_EQ(Get32(saved, 54 + 4 * 255) & 0xFFFFFF, 0xFFFFFFu);
+    EXPECT_EQ(Get32(saved, 54 + 4 * 225), 0x00EFEFEFu);  // blue, green, red, reserved
+    EXPECT_EQ(Get32(saved, 54 + 4 * 226), 0u);
+    EXPECT_EQ(Get32(saved, 54 + 4 * 254), 0u);
+    EXPECT_EQ(Get32(saved, 54 + 4 * 255), 0x00FFFFFFu);
     for (int y = 0; y < 460; ++y)
         for (int x = 0; x < 660; ++x)
             ASSERT_EQ(saved[1078 + size_t(459 - y) * 660 + x], MonoBitIsSet(mono, x, y) ? 225 : 0)
