@@ -149,6 +149,39 @@ TEST_F(ModalDialog, the_program_dialogs_show_their_controls_at_their_pixel_place
     }
 }
 
+struct Placement {
+    const char* name;
+    DWORD style;
+    RECT expected;
+    friend void PrintTo(const Placement& c, std::ostream* os) { *os << c.name; }
+};
+
+class DialogPlacement : public ModalDialog, public testing::WithParamInterface<Placement> {};
+
+// A 100 x 50 unit dialog whose template puts it at (10, 20) units.
+TEST_P(DialogPlacement, puts_the_dialog_where_its_template_says) {
+    fixtures::TemplateBytes out;
+    out.dword(GetParam().style);
+    out.dword(0);
+    for (WORD v : {0, 10, 20, 100, 50, 0, 0, 0})
+        out.word(v);
+    RECT seen{};
+    current_procedure() = [&](HWND dialog, UINT message, WPARAM, LPARAM) -> INT_PTR {
+        if (message == WM_INITDIALOG) {
+            seen = window_rect(dialog);
+            EndDialog(dialog, 1);
+        }
+        return FALSE;
+    };
+    EXPECT_EQ(run(out.bytes(), owner), 1);
+    EXPECT_EQ(seen, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, DialogPlacement,
+                         testing::Values(Placement{"at_its_position", WS_POPUP, {20, 40, 220, 140}},
+                                         Placement{"centred_on_the_screen", WS_POPUP | DS_CENTER, {300, 250, 500, 350}}),
+                         [](const testing::TestParamInfo<Placement>& info) { return std::string(info.param.name); });
+
 TEST(DialogUnits, base_units_are_8_by_16_so_a_dialog_unit_is_two_pixels) {
     EXPECT_EQ(GetDialogBaseUnits(), MAKELONG(8, 16));
     RECT rect{39, 124, 39 + 104, 124 + 23};
