@@ -201,6 +201,20 @@ TEST_F(PageFiles, a_saved_page_loads_back_as_the_same_record_with_its_own_colour
     EXPECT_TRUE(TakeShownMessageBoxes().empty());
 }
 
+TEST_F(PageFiles, an_eight_bit_page_with_its_pixels_further_on_is_saved_with_them_at_1078) {
+    const Bytes page = ColouredPageFile();
+    Bytes moved(page.begin(), page.begin() + 1078);
+    moved.resize(2000, 0xEE);
+    moved.insert(moved.end(), page.begin() + 1078, page.end());
+    Put32(moved, 2, uint32_t(moved.size()));
+    Put32(moved, 10, 2000);
+    WriteFile("pig.col", moved);
+    MakeUniformPage(42);
+    ASSERT_TRUE(LoadPage("pig.col"));
+    ASSERT_TRUE(SavePage("pig.col"));
+    EXPECT_EQ(ReadFile("pig.col"), page);
+}
+
 TEST_F(PageFiles, a_missing_file_is_named_in_its_message) {
     for (const char* name : {"pig.col", "duck.col"}) {
         EXPECT_FALSE(LoadPage(name));
