@@ -1,7 +1,7 @@
 // Implements: midiOutOpen (device 0 or MIDI_MAPPER, no callback), midiOutShortMsg (the
-// seven channel messages), midiOutReset (all notes off on all channels) and midiOutClose,
-// over a FluidSynth synthesiser with the system's General MIDI SoundFont, mixed into the
-// layer's audio output. One device can be open at a time. No SoundFont or no
+// seven channel messages), midiOutReset (sustain pedal up and all notes off on every
+// channel) and midiOutClose, over a FluidSynth synthesiser with the system's General MIDI
+// SoundFont, mixed into the layer's audio output. One device can be open at a time. No SoundFont or no
 // synthesiser: midiOutOpen fails with MIDIERR_NODEVICE.
 #include <fluidsynth.h>
 
@@ -23,6 +23,7 @@ constexpr std::array soundfonts = {
 };
 constexpr double synth_gain = 0.4;
 constexpr uint32_t reset_record = 0xFFFFFFFF;
+constexpr int sustain_pedal = 64;
 
 struct MidiOutDevice {
     fluid_settings_t* settings = nullptr;
@@ -124,7 +125,11 @@ MMRESULT WINAPI midiOutReset(HMIDIOUT hmo) {
     MidiOutDevice* device = devices().open;
     if (!device || hmo != reinterpret_cast<HMIDIOUT>(device)) return MMSYSERR_INVALHANDLE;
     record(reset_record);
-    for (int channel = 0; channel < 16; ++channel) fluid_synth_all_notes_off(device->synth, channel);
+    // The sustain pedal goes up first: a held pedal would keep the released notes sounding.
+    for (int channel = 0; channel < 16; ++channel) {
+        fluid_synth_cc(device->synth, channel, sustain_pedal, 0);
+        fluid_synth_all_notes_off(device->synth, channel);
+    }
     return MMSYSERR_NOERROR;
 }
 

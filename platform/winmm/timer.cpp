@@ -87,7 +87,9 @@ private:
                                          [](const TimerEvent& a, const TimerEvent& b) { return a.due < b.due; });
             Clock::time_point now = Clock::now();
             if (now < next->due) {
-                changed_.wait_until(lock, next->due);
+                // A copy: the event may move while the lock is released.
+                Clock::time_point due = next->due;
+                changed_.wait_until(lock, due);
                 continue;
             }
             TimerEvent event = *next;

@@ -72,8 +72,9 @@ TEST_F(MidiOutTest, messages_and_resets_are_recorded_in_order) {
     EXPECT_EQ(records[3].message, 0x403C00u);
 }
 
-TEST_F(MidiOutTest, note_is_heard_until_reset_releases_it) {
+TEST_F(MidiOutTest, note_is_heard_until_reset_releases_it_even_under_the_sustain_pedal) {
     EXPECT_LT(peak(render(4800)), 0.001f);
+    midiOutShortMsg(device, 0x7F40B0);  // sustain pedal down
     midiOutShortMsg(device, 0x7F3C90);  // note on, middle C, full velocity
     EXPECT_GT(peak(render(4800)), 0.01f);
     midiOutReset(device);
