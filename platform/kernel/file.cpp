@@ -156,34 +156,35 @@ HANDLE WINAPI CreateFileA(LPCSTR lpFileName, DWORD dwDesiredAccess, DWORD dwShar
     return handle ? as_handle(handle) : INVALID_HANDLE_VALUE;
 }
 
-BOOL WINAPI ReadFile(HANDLE hFile, LPVOID lpBuffer, DWORD nNumberOfBytesToRead, LPDWORD lpNumberOfBytesRead,
-                     LPOVERLAPPED) {
-    if (lpNumberOfBytesRead) *lpNumberOfBytesRead = 0;
+namespace {
+
+// ReadFile and WriteFile: the whole count or an error; `done` is 0 on failure.
+template <typename Buffer>
+BOOL transfer(HANDLE hFile, Buffer buffer, DWORD bytes, LPDWORD done,
+              long long (*operation)(File&, Buffer, size_t)) {
+    if (done) *done = 0;
     auto file = find_file(handle_value(hFile));
     if (!file) return FALSE;
-    if (!lpBuffer && nNumberOfBytesToRead) {
+    if (!buffer && bytes) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
-    long long n = read_all(*file, lpBuffer, nNumberOfBytesToRead);
+    long long n = operation(*file, buffer, bytes);
     if (n < 0) return FALSE;
-    if (lpNumberOfBytesRead) *lpNumberOfBytesRead = DWORD(n);
+    if (done) *done = DWORD(n);
     return TRUE;
+}
+
+}  // namespace
+
+BOOL WINAPI ReadFile(HANDLE hFile, LPVOID lpBuffer, DWORD nNumberOfBytesToRead, LPDWORD lpNumberOfBytesRead,
+                     LPOVERLAPPED) {
+    return transfer<void*>(hFile, lpBuffer, nNumberOfBytesToRead, lpNumberOfBytesRead, read_all);
 }
 
 BOOL WINAPI WriteFile(HANDLE hFile, LPCVOID lpBuffer, DWORD nNumberOfBytesToWrite, LPDWORD lpNumberOfBytesWritten,
                       LPOVERLAPPED) {
-    if (lpNumberOfBytesWritten) *lpNumberOfBytesWritten = 0;
-    auto file = find_file(handle_value(hFile));
-    if (!file) return FALSE;
-    if (!lpBuffer && nNumberOfBytesToWrite) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return FALSE;
-    }
-    long long n = write_all(*file, lpBuffer, nNumberOfBytesToWrite);
-    if (n < 0) return FALSE;
-    if (lpNumberOfBytesWritten) *lpNumberOfBytesWritten = DWORD(n);
-    return TRUE;
+    return transfer<const void*>(hFile, lpBuffer, nNumberOfBytesToWrite, lpNumberOfBytesWritten, write_all);
 }
 
 DWORD WINAPI GetFileSize(HANDLE hFile, LPDWORD lpFileSizeHigh) {

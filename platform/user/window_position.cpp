@@ -38,6 +38,18 @@ void move(Window& window, const RECT& rect, bool repaint) {
     if (visible && repaint) invalidate(window, nullptr, true);
 }
 
+// Adds (direction +1) or subtracts (-1) the window's client origin on the screen.
+BOOL shift_by_client_origin(HWND hwnd, LPPOINT point, int direction) {
+    if (!point) return FALSE;
+    if (hwnd == desktop) return TRUE;
+    Window* window = window_or_error(hwnd);
+    if (!window) return FALSE;
+    POINT origin = client_origin_on_screen(*window);
+    point->x += direction * origin.x;
+    point->y += direction * origin.y;
+    return TRUE;
+}
+
 }  // namespace
 
 POINT client_origin_on_screen(const Window& window) {
@@ -111,27 +123,9 @@ BOOL WINAPI GetClientRect(HWND hWnd, LPRECT lpRect) {
     return TRUE;
 }
 
-BOOL WINAPI ClientToScreen(HWND hWnd, LPPOINT lpPoint) {
-    if (!lpPoint) return FALSE;
-    if (hWnd == desktop) return TRUE;
-    Window* window = window_or_error(hWnd);
-    if (!window) return FALSE;
-    POINT origin = client_origin_on_screen(*window);
-    lpPoint->x += origin.x;
-    lpPoint->y += origin.y;
-    return TRUE;
-}
+BOOL WINAPI ClientToScreen(HWND hWnd, LPPOINT lpPoint) { return shift_by_client_origin(hWnd, lpPoint, +1); }
 
-BOOL WINAPI ScreenToClient(HWND hWnd, LPPOINT lpPoint) {
-    if (!lpPoint) return FALSE;
-    if (hWnd == desktop) return TRUE;
-    Window* window = window_or_error(hWnd);
-    if (!window) return FALSE;
-    POINT origin = client_origin_on_screen(*window);
-    lpPoint->x -= origin.x;
-    lpPoint->y -= origin.y;
-    return TRUE;
-}
+BOOL WINAPI ScreenToClient(HWND hWnd, LPPOINT lpPoint) { return shift_by_client_origin(hWnd, lpPoint, -1); }
 
 HWND WINAPI WindowFromPoint(POINT Point) { return window_at(Point); }
 

@@ -55,6 +55,13 @@ void set_iconic(Window& window, bool iconic) {
     }
 }
 
+// A handle that is not ours may be another instance's window.
+BOOL call_other_instance(RemoteCall call, HWND hwnd, int argument) {
+    if (auto answer = call_remote_window(call, hwnd, argument)) return BOOL(*answer);
+    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    return FALSE;
+}
+
 }  // namespace
 }  // namespace user
 
@@ -62,11 +69,7 @@ using namespace user;
 
 BOOL WINAPI ShowWindow(HWND hWnd, int nCmdShow) {
     Window* window = find_window(hWnd);
-    if (!window) {
-        if (auto remote = call_remote_window(RemoteCall::ShowWindow, hWnd, nCmdShow)) return BOOL(*remote);
-        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-        return FALSE;
-    }
+    if (!window) return call_other_instance(RemoteCall::ShowWindow, hWnd, nCmdShow);
     BOOL was_visible = (window->style & WS_VISIBLE) != 0;
     if (nCmdShow == SW_HIDE) {
         set_visible(hWnd, false);
@@ -87,17 +90,13 @@ BOOL WINAPI IsWindowVisible(HWND hWnd) {
 
 BOOL WINAPI IsIconic(HWND hWnd) {
     Window* window = find_window(hWnd);
-    if (!window) return BOOL(call_remote_window(RemoteCall::IsIconic, hWnd, 0).value_or(FALSE));
+    if (!window) return call_other_instance(RemoteCall::IsIconic, hWnd, 0);
     return window->minimized;
 }
 
 BOOL WINAPI EnableWindow(HWND hWnd, BOOL bEnable) {
     Window* window = find_window(hWnd);
-    if (!window) {
-        if (auto remote = call_remote_window(RemoteCall::EnableWindow, hWnd, bEnable)) return BOOL(*remote);
-        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-        return FALSE;
-    }
+    if (!window) return call_other_instance(RemoteCall::EnableWindow, hWnd, bEnable);
     BOOL was_disabled = (window->style & WS_DISABLED) != 0;
     if (bool(bEnable) != bool(was_disabled)) return was_disabled;  // no change
     if (bEnable) {
@@ -117,7 +116,7 @@ BOOL WINAPI IsWindowEnabled(HWND hWnd) {
 
 BOOL WINAPI SetForegroundWindow(HWND hWnd) {
     Window* window = find_window(hWnd);
-    if (!window) return BOOL(call_remote_window(RemoteCall::SetForegroundWindow, hWnd, 0).value_or(FALSE));
+    if (!window) return call_other_instance(RemoteCall::SetForegroundWindow, hWnd, 0);
     HWND top = top_level_of(hWnd);
     if (Window* w = find_window(top)) set_iconic(*w, false);
     host::restore_window();
