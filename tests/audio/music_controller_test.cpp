@@ -55,6 +55,7 @@ protected:
         saved = std::filesystem::current_path();
         std::filesystem::current_path(dir.path);
         logEnabled = 1;
+        headless::clear_audio_records();
     }
     void TearDown() override {
         musicController.Stop();
