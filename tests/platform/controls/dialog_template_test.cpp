@@ -146,6 +146,16 @@ struct MalformedCase {
 
 class MalformedTemplate : public testing::TestWithParam<MalformedCase> {};
 
+// One button whose creation data announces `size` bytes and holds two.
+void one_item_with_creation_data(TemplateBytes& out, WORD size) {
+    fixtures::write_header(out, WS_POPUP, 10, 10);
+    fixtures::write_item(out, {1, "BUTTON", "OK", 0, 0, 5, 5, WS_VISIBLE});
+    out.patch_word(fixtures::kItemCountOffset, 1);
+    out.bytes().resize(out.size() - 2);
+    out.word(size);
+    out.word(0);
+}
+
 TEST_P(MalformedTemplate, is_rejected) {
     TemplateBytes out;
     GetParam().damage(out);
@@ -167,24 +177,9 @@ INSTANTIATE_TEST_SUITE_P(
                           out.bytes().resize(out.size() - 2);
                           out.word('A');
                       }},
-        MalformedCase{"creation_data_past_the_end",
-                      [](TemplateBytes& out) {
-                          fixtures::write_header(out, WS_POPUP, 10, 10);
-                          fixtures::write_item(out, {1, "BUTTON", "OK", 0, 0, 5, 5, WS_VISIBLE});
-                          out.patch_word(fixtures::kItemCountOffset, 1);
-                          out.bytes().resize(out.size() - 2);
-                          out.word(40);
-                          out.word(0);
-                      }},
+        MalformedCase{"creation_data_past_the_end", [](TemplateBytes& out) { one_item_with_creation_data(out, 40); }},
         MalformedCase{"creation_data_size_smaller_than_its_own_word",
-                      [](TemplateBytes& out) {
-                          fixtures::write_header(out, WS_POPUP, 10, 10);
-                          fixtures::write_item(out, {1, "BUTTON", "OK", 0, 0, 5, 5, WS_VISIBLE});
-                          out.patch_word(fixtures::kItemCountOffset, 1);
-                          out.bytes().resize(out.size() - 2);
-                          out.word(1);
-                          out.word(0);
-                      }},
+                      [](TemplateBytes& out) { one_item_with_creation_data(out, 1); }},
         MalformedCase{"font_flag_without_font",
                       [](TemplateBytes& out) { fixtures::write_header(out, WS_POPUP | DS_SETFONT, 10, 10); }},
         MalformedCase{"extended_template_form",
