@@ -146,7 +146,7 @@ struct MalformedCase {
 
 class MalformedTemplate : public testing::TestWithParam<MalformedCase> {};
 
-// One button whose creation data announces `size` bytes and holds two.
+// One button whose creation data announces `size` bytes; there are four (the size word and one more).
 void one_item_with_creation_data(TemplateBytes& out, WORD size) {
     fixtures::write_header(out, WS_POPUP, 10, 10);
     fixtures::write_item(out, {1, "BUTTON", "OK", 0, 0, 5, 5, WS_VISIBLE});
