@@ -80,8 +80,28 @@ std::string prepare(const char* text, int count, UINT format) {
     return out;
 }
 
-// Splits into lines at line ends and, with DT_WORDBREAK, between words so that each
-// line fits `width` where it can (a word wider than the box keeps a line of its own).
+// Breaks one paragraph between words so that each line fits `width` where it can; a
+// word wider than the box keeps a line of its own and is clipped.
+void wrap_paragraph(const std::string& paragraph, int width, FontFace& face, std::vector<std::string>& lines) {
+    std::string line;
+    size_t i = 0;
+    while (i < paragraph.size()) {
+        size_t word_end = paragraph.find(' ', i);
+        if (word_end == std::string::npos) word_end = paragraph.size();
+        std::string word = paragraph.substr(i, word_end - i);
+        std::string candidate = line.empty() ? word : line + " " + word;
+        if (!line.empty() && face.width_of(candidate.data(), int(candidate.size())) > width) {
+            lines.push_back(line);
+            line = word;
+        } else {
+            line = candidate;
+        }
+        i = word_end + 1;
+    }
+    lines.push_back(line);
+}
+
+// Splits into lines at line ends and, with DT_WORDBREAK, between words.
 std::vector<std::string> layout_lines(const std::string& text, UINT format, int width, FontFace& face) {
     std::vector<std::string> lines;
     if (format & DT_SINGLELINE) {
@@ -92,35 +112,16 @@ std::vector<std::string> layout_lines(const std::string& text, UINT format, int 
         return lines;
     }
     size_t start = 0;
-    while (start <= text.size()) {
+    while (true) {
         size_t end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();
         std::string paragraph = text.substr(start, end - start);
         if (!paragraph.empty() && paragraph.back() == '\r') paragraph.pop_back();
-        if (!(format & DT_WORDBREAK)) {
-            lines.push_back(paragraph);
-        } else {
-            std::string line;
-            size_t i = 0;
-            while (i < paragraph.size()) {
-                size_t word_end = paragraph.find(' ', i);
-                if (word_end == std::string::npos) word_end = paragraph.size();
-                std::string word = paragraph.substr(i, word_end - i);
-                std::string candidate = line.empty() ? word : line + " " + word;
-                if (!line.empty() && face.width_of(candidate.data(), int(candidate.size())) > width) {
-                    lines.push_back(line);
-                    line = word;
-                } else {
-                    line = candidate;
-                }
-                i = word_end + 1;
-            }
-            lines.push_back(line);
-        }
-        if (end == text.size()) break;
+        if (format & DT_WORDBREAK) wrap_paragraph(paragraph, width, face, lines);
+        else lines.push_back(paragraph);
+        if (end == text.size()) return lines;
         start = end + 1;
     }
-    return lines;
 }
 
 }  // namespace

@@ -208,6 +208,18 @@ TEST(DrawText, word_break_wraps_between_words_and_calcrect_measures_the_lines) {
     EXPECT_LE(ink.box.bottom, 30);
 }
 
+TEST(DrawText, breaks_lines_at_line_ends_unless_it_is_a_single_line) {
+    MemoryDc dest(1, 1);
+    WithFont font(dest.dc(), Arial(-13));
+    SIZE longer{};
+    GetTextExtentPoint32A(dest.dc(), "second line", 11, &longer);
+    RECT r{0, 0, 500, 0};
+    EXPECT_EQ(DrawTextA(dest.dc(), "first\r\nsecond line\nthird", -1, &r, DT_CALCRECT), 45);
+    EXPECT_EQ(r.right, longer.cx);
+    r = RECT{0, 0, 500, 0};
+    EXPECT_EQ(DrawTextA(dest.dc(), "first\nsecond", -1, &r, DT_CALCRECT | DT_SINGLELINE), 15);
+}
+
 TEST(DrawText, removes_prefix_ampersands_unless_told_not_to) {
     MemoryDc dest(1, 1);
     WithFont font(dest.dc(), Arial(-13));
