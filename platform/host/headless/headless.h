@@ -29,7 +29,8 @@ void script(std::vector<Step> steps);  // replaces any earlier script
 // A step that lets the program run for `ms` of real time before the next step.
 Step pause(int ms);
 bool script_finished();  // every step has run
-// Clears events, script, records and settings; tests call it first.
+// Clears events, script, records and settings and takes the focus away; tests call it
+// first, then host::start (which gives the focus, as the host window appearing would).
 void reset();
 
 // ---- input ------------------------------------------------------------------
