@@ -72,6 +72,10 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int nCmdShow)
     // destruction of the objects it uses.
     midiPlayer.Pause();
     musicController.Stop();
+    // A loop ended by a quit message alone, or after giving up for want of pages, leaves
+    // the window standing; destroying it releases what start-up took before the exit.
+    if (IsWindow(hwndMain))
+        DestroyWindow(hwndMain);
     return static_cast<int>(msg.wParam);
 }
 

@@ -27,23 +27,25 @@ TEST_P(AssertionAnswers, decide_whether_the_program_goes_on)
     ScenarioDirectory directory;
     const AnswerCase param = GetParam();
     bool returned = false;
+    bool ranOn = false;
     int exitCode = RunMellowtint({
         [] { headless::key(VK_RETURN); },
         [&] {
             headless::answer_message_boxes({param.answer});
             AssertFailed("DeleteObject ( HBMSave )", "Drawbrdr", 97);
             returned = true;
+            EXPECT_EQ(IsWindow(hwndMain) != FALSE, param.goesOn);
         },
-        [] { EXPECT_EQ(ScreenState, 0); },
+        [&] { ranOn = ScreenState == 0; },
     });
     EXPECT_EQ(exitCode, 0);
     EXPECT_TRUE(returned);
+    EXPECT_EQ(ranOn, param.goesOn);
     ASSERT_EQ(headless::message_boxes().size(), 1u);
     const auto& box = headless::message_boxes()[0];
     EXPECT_EQ(box.text, "at line 97 in file Drawbrdr: \"DeleteObject ( HBMSave )\": OK to continue.");
     EXPECT_EQ(box.caption, "ASSERTION FAILURE");
     EXPECT_EQ(box.flags, BOX_STYLE);
-    EXPECT_EQ(IsWindow(hwndMain) != FALSE, param.goesOn);
     // Neither answer saves the page: the supplied 1-bit page is still there.
     EXPECT_EQ(ReadPageFile(directory.File("bones.col")).bitsPerPixel, 1);
 }
