@@ -40,6 +40,12 @@ Devices& devices() {
     return *d;
 }
 
+// The open device that hmo names, or null; the caller holds devices().mutex.
+MidiOutDevice* device_of(HMIDIOUT hmo) {
+    MidiOutDevice* device = devices().open;
+    return device && hmo == reinterpret_cast<HMIDIOUT>(device) ? device : nullptr;
+}
+
 bool exists(const char* path) {
     struct stat info;
     return stat(path, &info) == 0;
@@ -112,8 +118,8 @@ MMRESULT WINAPI midiOutOpen(HMIDIOUT* phmo, UINT uDeviceID, DWORD_PTR dwCallback
 
 MMRESULT WINAPI midiOutShortMsg(HMIDIOUT hmo, DWORD dwMsg) {
     std::lock_guard lock(devices().mutex);
-    MidiOutDevice* device = devices().open;
-    if (!device || hmo != reinterpret_cast<HMIDIOUT>(device)) return MMSYSERR_INVALHANDLE;
+    MidiOutDevice* device = device_of(hmo);
+    if (!device) return MMSYSERR_INVALHANDLE;
     record(dwMsg);
     if ((dwMsg & 0x80) == 0 || (dwMsg & 0xF0) == 0xF0) return MMSYSERR_INVALPARAM;
     send(device->synth, dwMsg);
@@ -122,8 +128,8 @@ MMRESULT WINAPI midiOutShortMsg(HMIDIOUT hmo, DWORD dwMsg) {
 
 MMRESULT WINAPI midiOutReset(HMIDIOUT hmo) {
     std::lock_guard lock(devices().mutex);
-    MidiOutDevice* device = devices().open;
-    if (!device || hmo != reinterpret_cast<HMIDIOUT>(device)) return MMSYSERR_INVALHANDLE;
+    MidiOutDevice* device = device_of(hmo);
+    if (!device) return MMSYSERR_INVALHANDLE;
     record(reset_record);
     // The sustain pedal goes up first: a held pedal would keep the released notes sounding.
     for (int channel = 0; channel < 16; ++channel) {
@@ -135,8 +141,8 @@ MMRESULT WINAPI midiOutReset(HMIDIOUT hmo) {
 
 MMRESULT WINAPI midiOutClose(HMIDIOUT hmo) {
     std::lock_guard lock(devices().mutex);
-    MidiOutDevice* device = devices().open;
-    if (!device || hmo != reinterpret_cast<HMIDIOUT>(device)) return MMSYSERR_INVALHANDLE;
+    MidiOutDevice* device = device_of(hmo);
+    if (!device) return MMSYSERR_INVALHANDLE;
     winmm::mixer::attach_synth(nullptr);
     delete_fluid_synth(device->synth);
     delete_fluid_settings(device->settings);
