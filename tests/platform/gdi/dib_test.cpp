@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "gdi/dib.h"
 #include "memory_dc.h"
 
 using Picture = std::vector<std::string>;
@@ -168,4 +169,25 @@ TEST(DibCopies, refuse_headers_they_cannot_read_and_leave_the_surface_alone) {
     MemoryDc dest(2, 2);
     EXPECT_EQ(SetDIBitsToDevice(dest.dc(), 0, 0, 2, 2, 0, 0, 0, 2, nullptr, good.info(), DIB_RGB_COLORS), 0);
     EXPECT_EQ(StretchDIBits(dest.dc(), 0, 0, 2, 2, 0, 0, 2, 2, bits, nullptr, DIB_RGB_COLORS, SRCCOPY), 0);
+}
+
+TEST(PackedDib, cut_short_anywhere_is_refused_without_reading_past_its_end) {
+    // A 5 x 3, 8-bit packed DIB: header, four colours, rows of 8 bytes.
+    Dib dib = Describe(5, 3, 8, {kBlack, kRed, kGreen, kBlue});
+    std::vector<uint8_t> whole(reinterpret_cast<const uint8_t*>(&dib), reinterpret_cast<const uint8_t*>(&dib) + 40 + 4 * 4);
+    for (int i = 0; i < 24; ++i) whole.push_back(uint8_t((i / 8 + i) % 4));  // rows bottom-up
+    for (size_t size = 0; size < whole.size(); ++size) {
+        std::vector<uint8_t> cut(whole.begin(), whole.begin() + size);  // exactly `size` bytes on the heap
+        EXPECT_EQ(gdi::bitmap_from_packed_dib(cut.data(), cut.size()), nullptr) << size << " bytes";
+    }
+    HBITMAP bitmap = gdi::bitmap_from_packed_dib(whole.data(), whole.size());
+    ASSERT_NE(bitmap, nullptr);
+    MemoryDc dest(5, 3);
+    HDC source = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(source, bitmap);
+    BitBlt(dest.dc(), 0, 0, 5, 3, source, 0, 0, SRCCOPY);
+    EXPECT_EQ(dest.Picture(kLegend), (Picture{"gb#rg", "rgb#r", "#rgb#"}));
+    SelectObject(source, old);
+    DeleteDC(source);
+    DeleteObject(bitmap);
 }

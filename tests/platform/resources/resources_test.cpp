@@ -182,3 +182,16 @@ TEST(DrawIcon, the_system_icons_are_opaque_in_the_middle_and_clear_in_the_corner
         EXPECT_EQ(LoadIconA(nullptr, id), icon);
     }
 }
+
+TEST(LoadCursor, an_image_cut_short_anywhere_is_refused_without_reading_past_its_end) {
+    std::vector<unsigned char> file = FixtureFile("pointer.cur");
+    ASSERT_GT(file.size(), 22u);
+    std::vector<unsigned char> image(file.begin() + 22, file.end());  // the directory takes 22 bytes
+    host::CursorImage decoded;
+    for (size_t size = 0; size < image.size(); ++size) {
+        std::vector<unsigned char> cut(image.begin(), image.begin() + size);
+        EXPECT_FALSE(resources::decode_icon_image(cut.data(), cut.size(), decoded)) << size << " bytes";
+    }
+    EXPECT_TRUE(resources::decode_icon_image(image.data(), image.size(), decoded));
+    EXPECT_EQ(decoded.width, 32);
+}
