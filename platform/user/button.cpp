@@ -17,16 +17,13 @@ constexpr LRESULT kRadioButtonCode = 0x0040;
 constexpr int kRadioCircle = 13;  // diameter of the radio button's circle, in pixels
 constexpr int kRadioTextGap = 4;
 
-struct ButtonState {
+struct ButtonState : ControlState {
     bool pushed = false;    // BST_PUSHED
     bool focused = false;   // BST_FOCUS, kept from WM_SETFOCUS / WM_KILLFOCUS
     bool tracking = false;  // the left button went down on us; the mouse is captured
     bool space_down = false;
     UINT check = BST_UNCHECKED;
-    HFONT font = nullptr;
 };
-
-ButtonState* state_of(HWND hwnd) { return reinterpret_cast<ButtonState*>(GetWindowLongPtrA(hwnd, 0)); }
 
 UINT button_type(HWND hwnd) { return static_cast<UINT>(GetWindowLongA(hwnd, GWL_STYLE)) & BS_TYPEMASK; }
 
@@ -118,7 +115,7 @@ void paint(HWND hwnd, const ButtonState& state, HDC hdc, UINT action) {
 
 // Redraws at once, on a DC of the button. A hidden button is drawn when it is shown.
 void redraw(HWND hwnd, UINT action) {
-    ButtonState* state = state_of(hwnd);
+    auto* state = state_of<ButtonState>(hwnd);
     if (!state || !IsWindowVisible(hwnd))
         return;
     HDC hdc = GetDC(hwnd);
@@ -150,7 +147,7 @@ LRESULT on_create(HWND hwnd) {
     UINT type = button_type(hwnd);
     if (!is_push_like(type) && type != BS_RADIOBUTTON)
         return -1;
-    SetWindowLongPtrA(hwnd, 0, reinterpret_cast<LONG_PTR>(new ButtonState));
+    attach_state(hwnd, new ButtonState);
     return 0;
 }
 
@@ -183,29 +180,17 @@ void on_focus(HWND hwnd, ButtonState& state, bool focused) {
     redraw(hwnd, ODA_FOCUS);
 }
 
+void paint_entire(HWND hwnd, HDC hdc) { paint(hwnd, *state_of<ButtonState>(hwnd), hdc, ODA_DRAWENTIRE); }
+
 LRESULT CALLBACK button_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_CREATE)
         return on_create(hwnd);
-    ButtonState* state = state_of(hwnd);
+    auto* state = state_of<ButtonState>(hwnd);
     if (!state)
         return DefWindowProcA(hwnd, message, wParam, lParam);
-    if (LRESULT result; handle_font_message(hwnd, message, wParam, lParam, state->font, result))
+    if (LRESULT result; handle_common_message(hwnd, message, wParam, lParam, state, paint_entire, result))
         return result;
     switch (message) {
-        case WM_NCDESTROY:
-            SetWindowLongPtrA(hwnd, 0, 0);
-            delete state;
-            return DefWindowProcA(hwnd, message, wParam, lParam);
-        case WM_PAINT: {
-            PAINTSTRUCT ps;
-            HDC hdc = BeginPaint(hwnd, &ps);
-            if (hdc)
-                paint(hwnd, *state, hdc, ODA_DRAWENTIRE);
-            EndPaint(hwnd, &ps);
-            return 0;
-        }
-        case WM_ERASEBKGND:
-            return 1;  // the paint covers what the button shows
         case WM_LBUTTONDOWN:
         case WM_LBUTTONDBLCLK:
             on_button_down(hwnd, *state);

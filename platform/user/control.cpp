@@ -1,4 +1,5 @@
-// Implements: the system class record, control fonts, the control-colour request
+// Implements: the system class record, the state and common messages of controls, control
+// fonts, the control-colour request
 // controls send to their parent and its default answer, transparent background filling,
 // reading a window text (see control.h).
 #include "user/control.h"
@@ -18,18 +19,38 @@ WNDCLASSA system_class(const char* name, WNDPROC procedure, int window_extra) {
     return wc;
 }
 
-bool handle_font_message(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, HFONT& font, LRESULT& result) {
-    if (message == WM_GETFONT) {
-        result = reinterpret_cast<LRESULT>(font);
-        return true;
-    }
-    if (message != WM_SETFONT)
-        return false;
-    font = reinterpret_cast<HFONT>(wParam);
-    if (LOWORD(lParam))
-        InvalidateRect(hwnd, nullptr, TRUE);
+void attach_state(HWND hwnd, ControlState* state) { SetWindowLongPtrA(hwnd, 0, reinterpret_cast<LONG_PTR>(state)); }
+
+bool handle_common_message(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, ControlState* state,
+                           void (*paint)(HWND, HDC), LRESULT& result) {
     result = 0;
-    return true;
+    switch (message) {
+        case WM_NCDESTROY:
+            attach_state(hwnd, nullptr);
+            delete state;
+            result = DefWindowProcA(hwnd, message, wParam, lParam);
+            return true;
+        case WM_SETFONT:
+            state->font = reinterpret_cast<HFONT>(wParam);
+            if (LOWORD(lParam))
+                InvalidateRect(hwnd, nullptr, TRUE);
+            return true;
+        case WM_GETFONT:
+            result = reinterpret_cast<LRESULT>(state->font);
+            return true;
+        case WM_ERASEBKGND:
+            result = 1;
+            return true;
+        case WM_PAINT: {
+            PAINTSTRUCT ps;
+            if (HDC hdc = BeginPaint(hwnd, &ps))
+                paint(hwnd, hdc);
+            EndPaint(hwnd, &ps);
+            return true;
+        }
+        default:
+            return false;
+    }
 }
 
 void select_control_font(HDC hdc, HFONT font) {

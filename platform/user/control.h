@@ -11,9 +11,23 @@ namespace user {
 // A system class with the arrow cursor and no background brush.
 WNDCLASSA system_class(const char* name, WNDPROC procedure, int window_extra);
 
-// WM_SETFONT and WM_GETFONT for a control that keeps its font in `font`; false for
-// other messages.
-bool handle_font_message(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, HFONT& font, LRESULT& result);
+// What every control keeps, at offset 0 of its window extra bytes from WM_CREATE on.
+struct ControlState {
+    HFONT font = nullptr;  // from WM_SETFONT; null: the system font
+    virtual ~ControlState() = default;
+};
+
+void attach_state(HWND hwnd, ControlState* state);
+template <class State>
+State* state_of(HWND hwnd) {
+    return static_cast<State*>(reinterpret_cast<ControlState*>(GetWindowLongPtrA(hwnd, 0)));
+}
+
+// The messages every control answers alike: WM_NCDESTROY frees the state, WM_SETFONT and
+// WM_GETFONT, WM_ERASEBKGND (nothing: the paint covers what the control shows), and
+// WM_PAINT, which calls `paint` with the paint DC. False for the other messages.
+bool handle_common_message(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, ControlState* state,
+                           void (*paint)(HWND, HDC), LRESULT& result);
 // Selects the control's font, or the system font when it has none.
 void select_control_font(HDC hdc, HFONT font);
 

@@ -15,13 +15,10 @@ namespace {
 
 constexpr DWORD kNoPrefix = 0x0080;  // SS_NOPREFIX
 
-struct StaticState {
-    HFONT font = nullptr;
+struct StaticState : ControlState {
     HICON icon = nullptr;
     HINSTANCE module = nullptr;
 };
-
-StaticState* state_of(HWND hwnd) { return reinterpret_cast<StaticState*>(GetWindowLongPtrA(hwnd, 0)); }
 
 DWORD static_style(HWND hwnd) { return static_cast<DWORD>(GetWindowLongA(hwnd, GWL_STYLE)); }
 
@@ -52,7 +49,8 @@ UINT text_format(DWORD style) {
     }
 }
 
-void paint(HWND hwnd, const StaticState& state, HDC hdc) {
+void paint(HWND hwnd, HDC hdc) {
+    const StaticState& state = *state_of<StaticState>(hwnd);
     int saved = SaveDC(hdc);
     RECT rect{};
     GetClientRect(hwnd, &rect);
@@ -77,33 +75,19 @@ LRESULT on_create(HWND hwnd, const CREATESTRUCTA& create) {
     state->module = create.hInstance;
     if (type == SS_ICON)
         state->icon = load_named_icon(create.hInstance, create.lpszName);
-    SetWindowLongPtrA(hwnd, 0, reinterpret_cast<LONG_PTR>(state));
+    attach_state(hwnd, state);
     return 0;
 }
 
 LRESULT CALLBACK static_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_CREATE)
         return on_create(hwnd, *reinterpret_cast<const CREATESTRUCTA*>(lParam));
-    StaticState* state = state_of(hwnd);
+    auto* state = state_of<StaticState>(hwnd);
     if (!state)
         return DefWindowProcA(hwnd, message, wParam, lParam);
-    if (LRESULT result; handle_font_message(hwnd, message, wParam, lParam, state->font, result))
+    if (LRESULT result; handle_common_message(hwnd, message, wParam, lParam, state, paint, result))
         return result;
     switch (message) {
-        case WM_NCDESTROY:
-            SetWindowLongPtrA(hwnd, 0, 0);
-            delete state;
-            return DefWindowProcA(hwnd, message, wParam, lParam);
-        case WM_PAINT: {
-            PAINTSTRUCT ps;
-            HDC hdc = BeginPaint(hwnd, &ps);
-            if (hdc)
-                paint(hwnd, *state, hdc);
-            EndPaint(hwnd, &ps);
-            return 0;
-        }
-        case WM_ERASEBKGND:
-            return 1;  // the paint fills the background with the parent's brush
         case WM_SETTEXT: {
             LRESULT result = DefWindowProcA(hwnd, message, wParam, lParam);
             if ((static_style(hwnd) & SS_TYPEMASK) == SS_ICON)
