@@ -21,7 +21,7 @@ constexpr std::array soundfonts = {
     "/usr/share/sounds/sf2/FluidR3_GM.sf2",
     "/usr/share/sounds/sf2/TimGM6mb.sf2",
 };
-constexpr double synth_gain = 0.4;
+constexpr double synth_gain = 0.5;  // the music peaks near 0.12, under the effects
 constexpr uint32_t reset_record = 0xFFFFFFFF;
 constexpr int sustain_pedal = 64;
 
