@@ -64,6 +64,10 @@ bool transfer(HDC hdc, int x, int y, int w, int h, HDC src_dc, int sx, int sy, i
                           dest.clip);
     if (empty(area)) return true;
     if (!uses_source) {
+        if (rop == PATCOPY || rop == BLACKNESS || rop == WHITENESS) {
+            fill_surface(dest, area, rop == PATCOPY ? pattern : rop == BLACKNESS ? 0 : 0xFFFFFF);
+            return true;
+        }
         for (int dy = area.top; dy < area.bottom; ++dy) {
             uint32_t* row = pixel_at(dest, area.left, dy);
             for (int i = 0; i < area.right - area.left; ++i) row[i] = apply_rop(rop, pattern, 0, row[i]);
