@@ -1,65 +1,13 @@
 // Modal dialogs from templates: the program's four dialogs at their pixel rectangles,
-// WM_INITDIALOG's value, Escape and Enter, EndDialog's value, nesting with the owners
-// disabled and enabled again on every way out, painting beneath an open dialog, the
-// background erase, radio buttons checked by the program, and malformed templates.
+// WM_INITDIALOG's value, Escape, Enter and Space, EndDialog's value, nesting with the owners
+// disabled and enabled again on every way out, painting beneath an open dialog, template
+// fonts, and malformed templates.
 #include <gtest/gtest.h>
 
-#include <functional>
-
-#include "controls_fixture.h"
-#include "dialog_tables.h"
+#include "dialog_fixture.h"
 
 namespace controls_test {
 namespace {
-
-// One test's dialog procedure, called for every message the dialog procedure gets.
-std::function<INT_PTR(HWND, UINT, WPARAM, LPARAM)>& current_procedure() {
-    static std::function<INT_PTR(HWND, UINT, WPARAM, LPARAM)> procedure;
-    return procedure;
-}
-
-INT_PTR CALLBACK test_dialog_proc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    return current_procedure() ? current_procedure()(dialog, message, wParam, lParam) : FALSE;
-}
-
-const fixtures::DialogRecord& program_dialog(const char* name) {
-    for (const fixtures::DialogRecord& dialog : fixtures::program_dialogs())
-        if (std::string(dialog.name) == name)
-            return dialog;
-    throw std::runtime_error(name);
-}
-
-constexpr UINT kLeaveNow = WM_USER + 50;  // posted to a dialog to act once it runs
-
-class ModalDialog : public OwnerWindow {
-protected:
-    void TearDown() override {
-        current_procedure() = nullptr;
-        for (HGLOBAL block : blocks)
-            GlobalFree(block);
-        OwnerWindow::TearDown();
-    }
-
-    // Runs a template in a 4096-byte block, as the program builds it.
-    INT_PTR run(const std::vector<std::byte>& bytes, HWND dialog_owner, LPARAM value = 0) {
-        HGLOBAL block = template_in_block(bytes, 4096);
-        blocks.push_back(block);
-        auto* dialog_template = static_cast<LPCDLGTEMPLATEA>(GlobalLock(block));
-        return DialogBoxIndirectParamA(GetModuleHandleA(nullptr), dialog_template, dialog_owner, test_dialog_proc,
-                                       value);
-    }
-    INT_PTR run(const char* name, LPARAM value = 0) {
-        return run(fixtures::build_template(program_dialog(name)), owner, value);
-    }
-
-    std::vector<HGLOBAL> blocks;
-};
-
-RECT window_rect(HWND hwnd) {
-    RECT rect{};
-    GetWindowRect(hwnd, &rect);
-    return rect;
-}
 
 class ProgramDialog : public ModalDialog, public testing::WithParamInterface<fixtures::DialogRecord> {};
 
@@ -456,87 +404,6 @@ TEST_F(ModalDialog, an_owner_disabled_before_the_dialog_stays_disabled_after_it)
     EXPECT_FALSE(IsWindowEnabled(owner));
     EnableWindow(owner, TRUE);
 }
-
-// The print options dialog: the program checks the buttons; a click only reports.
-TEST_F(ModalDialog, radio_buttons_in_a_dialog_are_checked_by_the_program_alone) {
-    std::vector<std::vector<UINT>> checks_at_click;
-    auto checks = [](HWND dialog) {
-        return std::vector<UINT>{IsDlgButtonChecked(dialog, 112), IsDlgButtonChecked(dialog, 113),
-                                 IsDlgButtonChecked(dialog, 114)};
-    };
-    std::vector<UINT> after_init;
-    current_procedure() = [&](HWND dialog, UINT message, WPARAM wParam, LPARAM) -> INT_PTR {
-        if (message == WM_INITDIALOG) {
-            CheckRadioButton(dialog, 112, 114, 113);
-            after_init = checks(dialog);
-            queue_click(78 + 30, 106 + 12);  // radio button 112 at (78, 106)
-            return TRUE;
-        }
-        if (message == WM_COMMAND && LOWORD(wParam) == 112) {
-            checks_at_click.push_back(checks(dialog));
-            CheckDlgButton(dialog, 113, BST_UNCHECKED);
-            CheckDlgButton(dialog, 112, BST_CHECKED);
-            EXPECT_EQ(SendDlgItemMessageA(dialog, 112, BM_GETCHECK, 0, 0), BST_CHECKED);
-            EXPECT_EQ(IsDlgButtonChecked(dialog, 113), 0u);
-            EndDialog(dialog, 1);
-            return TRUE;
-        }
-        return FALSE;
-    };
-    EXPECT_EQ(run("print_options"), 1);
-    EXPECT_EQ(after_init, (std::vector<UINT>{0, 1, 0}));
-    EXPECT_EQ(checks_at_click, (std::vector<std::vector<UINT>>{{0, 1, 0}}));
-}
-
-struct Background {
-    const char* name;
-    bool erase_handled;    // the procedure paints green on WM_ERASEBKGND and returns TRUE
-    bool null_dialog_brush;  // the procedure answers WM_CTLCOLORDLG with the null brush
-    COLORREF expected;
-    friend void PrintTo(const Background& c, std::ostream* os) { *os << c.name; }
-};
-
-class DialogBackground : public ModalDialog, public testing::WithParamInterface<Background> {};
-
-// The owner is red; the 360 x 360 dialog covers its top-left corner.
-TEST_P(DialogBackground, is_what_the_dialog_procedure_chooses) {
-    const Background& background = GetParam();
-    COLORREF seen = 0;
-    run_queue();
-    current_procedure() = [&](HWND dialog, UINT message, WPARAM wParam, LPARAM) -> INT_PTR {
-        switch (message) {
-            case WM_INITDIALOG:
-                SetTimer(dialog, 1, 20, nullptr);
-                return TRUE;
-            case WM_ERASEBKGND:
-                if (!background.erase_handled)
-                    return FALSE;
-                {
-                    RECT rect{0, 0, 360, 360};
-                    HBRUSH green = CreateSolidBrush(RGB(0, 255, 0));
-                    FillRect(reinterpret_cast<HDC>(wParam), &rect, green);
-                    DeleteObject(green);
-                }
-                return TRUE;
-            case WM_CTLCOLORDLG:
-                return background.null_dialog_brush ? reinterpret_cast<INT_PTR>(GetStockObject(NULL_BRUSH)) : 0;
-            case WM_TIMER:
-                seen = screen_pixel(5, 5);  // paint comes before timers, so it is done
-                EndDialog(dialog, 1);
-                return TRUE;
-        }
-        return FALSE;
-    };
-    EXPECT_EQ(run("about"), 1);
-    EXPECT_EQ(seen, background.expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DialogBackground,
-    testing::Values(Background{"painted_by_the_procedure", true, false, RGB(0, 255, 0)},
-                    Background{"null_brush_leaves_what_was_beneath", false, true, RGB(255, 0, 0)},
-                    Background{"unanswered_gets_the_dialog_face", false, false, RGB(192, 192, 192)}),
-    [](const testing::TestParamInfo<Background>& info) { return std::string(info.param.name); });
 
 struct BadTemplate {
     const char* name;
