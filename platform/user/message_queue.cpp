@@ -205,7 +205,11 @@ BOOL WINAPI PeekMessageA(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFi
         return FALSE;
     }
     ThreadQueue& queue = current_queue();
-    if (!find_message(queue, *lpMsg, hWnd, wMsgFilterMin, wMsgFilterMax, wRemoveMsg & PM_REMOVE, false)) return FALSE;
+    // A filtered look (such as throwing away queued input) must see every event the host
+    // has, however recently it was asked; the unfiltered look of a busy loop need not.
+    bool filtered = hWnd || wMsgFilterMin || wMsgFilterMax;
+    if (!find_message(queue, *lpMsg, hWnd, wMsgFilterMin, wMsgFilterMax, wRemoveMsg & PM_REMOVE, filtered))
+        return FALSE;
     queue.message_time = lpMsg->time;
     return TRUE;
 }

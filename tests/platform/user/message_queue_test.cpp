@@ -51,6 +51,21 @@ TEST_F(MessageQueue, removing_the_keyboard_and_mouse_ranges_leaves_every_other_m
     EXPECT_EQ(left, (std::vector<std::pair<UINT, WPARAM>>{{WM_USER, 1}, {WM_COMMAND, 2}, {WM_MOUSELAST + 1, 3}}));
 }
 
+TEST_F(MessageQueue, throwing_input_away_also_takes_events_the_host_has_only_just_received) {
+    HWND hwnd = create(WS_VISIBLE, 0, 0, 200, 200);
+    run_queue();
+    MSG msg;
+    PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE);  // the host was asked this millisecond
+    headless::click(10, 10);
+    headless::key('C');
+    for (auto [first, last] : {std::pair<UINT, UINT>{0x0100, 0x0108}, {0x0200, 0x0209}})
+        while (PeekMessageA(&msg, hwnd, first, last, PM_REMOVE)) {
+        }
+    forget_seen();
+    run_queue();
+    EXPECT_TRUE(seen({WM_LBUTTONDOWN, WM_KEYDOWN, WM_CHAR}).empty());
+}
+
 TEST_F(MessageQueue, peeking_without_removing_leaves_the_message_first_in_line) {
     HWND hwnd = create(0, 0, 0, 10, 10);
     PostMessageA(hwnd, WM_USER, 1, 0);
