@@ -5,6 +5,8 @@
 // followed at once by the ones it held up, so a periodic timer keeps its average rate.
 // timeKillEvent from another thread waits for a running callback of that timer; from
 // inside the callback it only cancels the timer.
+#include <pthread.h>
+#include <sched.h>
 #include <sys/prctl.h>
 
 #include <algorithm>
@@ -76,6 +78,12 @@ public:
 private:
     void run() {
         prctl(PR_SET_TIMERSLACK, 1UL);  // wake at the deadline, not up to 50 us after it
+        // The lowest real-time priority, where the system grants it: on a busy machine
+        // this keeps the 99th percentile of lateness under 0.1 ms instead of several ms.
+        // Without the right the thread stays an ordinary one.
+        sched_param priority{};
+        priority.sched_priority = 1;
+        pthread_setschedparam(pthread_self(), SCHED_FIFO, &priority);
         std::unique_lock lock(mutex_);
         thread_id_ = std::this_thread::get_id();
         for (;;) {
