@@ -1,8 +1,11 @@
 // The cursor by screen region, and what happens to input made while a fill runs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "page/page_file.h"
 #include "shell/app.h"
+#include "shell/input.h"
 #include "shell/main_window.h"
 #include "tests/scenarios/page_reader.h"
 #include "tests/scenarios/scenario_support.h"
@@ -87,6 +90,46 @@ TEST(FillInput, keys_and_clicks_made_while_a_fill_runs_have_no_effect_after_it)
             EXPECT_EQ(currentPage, 0);
             EXPECT_EQ(pageCleared, 0);
             EXPECT_EQ(inputBlocked, 0);  // no ending screen
+            EXPECT_TRUE(IsWindowEnabled(hwndMain));
+        },
+    });
+}
+
+// Records, at every tick of its timer, whether the main window was enabled while a fill
+// ran. Timer messages are handled inside the fill's message pumping after any paint.
+std::vector<bool> enabledDuringFill;
+
+LRESULT CALLBACK ProbeProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_TIMER) {
+        if (longOperationRunning)
+            enabledDuringFill.push_back(IsWindowEnabled(hwndMain) != FALSE);
+        return 0;
+    }
+    return DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+TEST(FillInput, a_repaint_inside_a_fill_leaves_the_main_window_disabled)
+{
+    ScenarioDirectory directory;
+    const PageRegion large = BlankRegions(ReadPageFile(directory.File("bones.col")), 50000, 400000, 1).at(0);
+    RunMellowtint({
+        [] { headless::key(VK_RETURN); },
+        [&] {
+            WNDCLASSA probeClass = {};
+            probeClass.lpfnWndProc = ProbeProc;
+            probeClass.hInstance = GetModuleHandleA(nullptr);
+            probeClass.lpszClassName = "FillProbe";
+            RegisterClassA(&probeClass);
+            HWND probe = CreateWindowExA(0, "FillProbe", "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
+                                         GetModuleHandleA(nullptr), nullptr);
+            SetTimer(probe, 1, 5, nullptr);
+            headless::click(70 + large.x, 70 + large.y);
+            InvalidateRect(hwndMain, nullptr, FALSE);  // painted inside the fill
+        },
+        [] {
+            ASSERT_FALSE(enabledDuringFill.empty());
+            EXPECT_EQ(std::count(enabledDuringFill.begin(), enabledDuringFill.end(), true), 0);
             EXPECT_TRUE(IsWindowEnabled(hwndMain));
         },
     });

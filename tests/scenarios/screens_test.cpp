@@ -6,6 +6,7 @@
 
 #include "page/page_file.h"
 #include "shell/app.h"
+#include "ui/button_bar.h"
 #include "tests/scenarios/page_reader.h"
 #include "tests/scenarios/scenario_support.h"
 #include "win32.h"
@@ -103,6 +104,22 @@ TEST(Screens, enter_on_the_intro_leads_to_the_frame_the_first_page_and_its_title
         },
     });
     EXPECT_EQ(exitCode, 0);
+}
+
+TEST(Screens, clicking_ok_leaves_the_intro_and_the_ok_button_goes_away)
+{
+    ScenarioDirectory directory;
+    RunMellowtint({
+        [] {
+            ASSERT_NE(ButtonLayout[SLOT_INTRO_OK].hwnd, nullptr);
+            headless::click(344 + 48, 420 + 23);
+        },
+        [&] {
+            EXPECT_EQ(ButtonLayout[SLOT_INTRO_OK].hwnd, nullptr);
+            ExpectFrame();
+            ExpectSuppliedPage(directory.File("bones.col"));
+        },
+    });
 }
 
 TEST(Screens, the_intro_is_the_same_picture_each_time_it_is_painted)
