@@ -1,7 +1,8 @@
 // Headless input: injected events in a queue, and the idle script. Whenever the layer
 // would wait for input with nothing queued, the next step of the script runs instead;
 // a pause step makes the following waits real for a while. Without a script a wait is
-// real (woken by host::wake), and one with no timeout that lasts ten seconds aborts.
+// real (woken by host::wake); ten seconds of waiting with no event and no wake abort,
+// since a test would otherwise hang.
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -29,6 +30,7 @@ struct EventState {
     bool quit_sent = false;
     Clock::time_point quit_time{};
     Clock::time_point pause_until{};
+    Clock::time_point last_activity = Clock::now();  // the last event, wake or script
     int mouse_x = 0, mouse_y = 0;
 };
 
@@ -47,6 +49,7 @@ void push(host::Event event) {
             s.mouse_y = event.y;
         }
         s.events.push_back(event);
+        s.last_activity = Clock::now();
     }
     s.signal.notify_all();
 }
@@ -96,6 +99,7 @@ void script(std::vector<Step> steps) {
     s.steps.assign(steps.begin(), steps.end());
     s.scripted = true;
     s.quit_sent = false;
+    s.last_activity = Clock::now();
 }
 
 Step pause(int ms) {
@@ -119,6 +123,7 @@ void reset_events() {
     s.steps.clear();
     s.scripted = s.quit_sent = s.woken = false;
     s.pause_until = {};
+    s.last_activity = Clock::now();
     s.mouse_x = s.mouse_y = 0;
 }
 
@@ -217,14 +222,12 @@ void wait_for_event(int timeout_ms) {
         headless::wait_until(lock, std::min(timeout, now + std::chrono::milliseconds(100)));
         return;
     }
-    if (timeout_ms < 0) {
-        if (!headless::wait_until(lock, now + headless::endless_wait_limit)) {
-            fprintf(stderr, "headless host: the program waits for input that no script will send\n");
-            abort();
-        }
-        return;
+    if (now - s.last_activity > headless::endless_wait_limit) {
+        fprintf(stderr, "headless host: the program waits for input that no script will send\n");
+        abort();
     }
-    headless::wait_until(lock, timeout);
+    Clock::time_point give_up = s.last_activity + headless::endless_wait_limit + std::chrono::milliseconds(1);
+    headless::wait_until(lock, std::min(timeout, give_up));
 }
 
 void wake() {
@@ -232,6 +235,7 @@ void wake() {
     {
         std::lock_guard lock(s.mutex);
         s.woken = true;
+        s.last_activity = Clock::now();
     }
     s.signal.notify_all();
 }
