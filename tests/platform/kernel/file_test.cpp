@@ -2,6 +2,7 @@
 // opens in this process and in another one, missing files, backslash paths, renames and
 // bad handles.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -180,6 +181,42 @@ TEST_F(Files, move_file_replaces_only_when_asked_and_delete_removes) {
     EXPECT_FALSE(DeleteFileA(path("old.col").c_str()));
     EXPECT_EQ(GetLastError(), DWORD(ERROR_FILE_NOT_FOUND));
 }
+
+struct DispositionCase {
+    DWORD disposition;
+    bool file_there;
+    bool opens;
+    DWORD error;        // GetLastError after the call
+    long size_after;    // -1: no file
+};
+
+class Dispositions : public Files, public ::testing::WithParamInterface<DispositionCase> {};
+
+TEST_P(Dispositions, create_file_opens_creates_or_truncates_as_asked) {
+    const DispositionCase& c = GetParam();
+    if (c.file_there) write_file("song.mid", "MThd");
+    HANDLE h = CreateFileA(path("song.mid").c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, c.disposition,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    EXPECT_EQ(h != INVALID_HANDLE_VALUE, c.opens);
+    EXPECT_EQ(GetLastError(), c.error);
+    if (h != INVALID_HANDLE_VALUE) CloseHandle(h);
+    struct stat info {};
+    long size = stat(path("song.mid").c_str(), &info) == 0 ? long(info.st_size) : -1;
+    EXPECT_EQ(size, c.size_after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Dispositions,
+    ::testing::Values(DispositionCase{OPEN_EXISTING, true, true, ERROR_SUCCESS, 4},
+                      DispositionCase{OPEN_EXISTING, false, false, ERROR_FILE_NOT_FOUND, -1},
+                      DispositionCase{CREATE_NEW, false, true, ERROR_SUCCESS, 0},
+                      DispositionCase{CREATE_NEW, true, false, ERROR_FILE_EXISTS, 4},
+                      DispositionCase{CREATE_ALWAYS, true, true, ERROR_ALREADY_EXISTS, 0},
+                      DispositionCase{CREATE_ALWAYS, false, true, ERROR_SUCCESS, 0},
+                      DispositionCase{OPEN_ALWAYS, true, true, ERROR_ALREADY_EXISTS, 4},
+                      DispositionCase{OPEN_ALWAYS, false, true, ERROR_SUCCESS, 0},
+                      DispositionCase{TRUNCATE_EXISTING, true, true, ERROR_SUCCESS, 0},
+                      DispositionCase{TRUNCATE_EXISTING, false, false, ERROR_FILE_NOT_FOUND, -1}));
 
 TEST(FileHandles, closed_and_made_up_handles_fail_without_harm) {
     char buffer[4];
