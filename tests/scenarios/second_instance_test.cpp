@@ -31,6 +31,23 @@ int RunAsSecondInstance(const std::string& scope)
     return code == 0 && hwndMain == nullptr ? 0 : 3;
 }
 
+// Runs the first instance's messages, which answers the second's window calls, until the
+// second has ended (at most ten seconds).
+bool WaitServingWindowCalls(pid_t child, int& status)
+{
+    for (int waited = 0; waited < 10000; waited += 5) {
+        if (waitpid(child, &status, WNOHANG) == child)
+            return true;
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+        Sleep(5);
+    }
+    return false;
+}
+
 pid_t StartSecondInstance(const std::string& scope)
 {
     std::string flag = "--second-instance";
@@ -57,10 +74,8 @@ TEST(SecondInstance, restores_and_enables_the_first_window_and_ends_with_code_0)
             restoresBefore = headless::window_restores();
             child = StartSecondInstance(scope);
         },
-        // The first instance answers the second's window calls from its message loop.
-        headless::pause(1500),
         [&] {
-            ASSERT_EQ(waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WaitServingWindowCalls(child, status));
             EXPECT_FALSE(IsIconic(hwndMain));
             EXPECT_GT(headless::window_restores(), restoresBefore);
             EXPECT_TRUE(IsWindowEnabled(hwndMain));
