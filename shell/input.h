@@ -4,8 +4,9 @@
 
 #include "win32.h"
 
-// Non-zero while a fill, a clear or a print runs: clicks and page commands are ignored
-// then, and a colouring-screen paint leaves the main window disabled.
+// Non-zero while a fill or a clear runs (a print job is to set it too): clicks and the
+// page commands are ignored then, and a colouring-screen paint leaves the main window
+// disabled for the operation to enable when it ends.
 extern int longOperationRunning;
 
 LRESULT OnChar(HWND hwnd, WPARAM character);
