@@ -1,7 +1,8 @@
-// The mouse pointer: the cursor the program sets, shown through the host, and the
-// display count of ShowCursor (shown while it is 0 or more).
-// Implements: SetCursor, GetCursor, GetCursorPos, SetCursorPos (remembered only:
-// the host does not move the pointer), ShowCursor.
+// The mouse pointer: the cursor the program sets, shown through the host (on every
+// call, so the host always shows what the layer holds), and the display count of
+// ShowCursor (shown while it is 0 or more).
+// Implements: SetCursor, GetCursor, GetCursorPos, SetCursorPos (accepted, but the
+// hosts do not move the pointer), ShowCursor.
 #include "host/host.h"
 #include "resources/icon.h"
 #include "win32.h"
@@ -10,8 +11,6 @@ namespace {
 
 HCURSOR current = nullptr;
 int display_count = 0;
-bool position_set = false;
-POINT set_position{0, 0};
 
 void show_current() {
     resources::Icon* icon = resources::find_icon(current);
@@ -28,7 +27,6 @@ void show_current() {
 HCURSOR WINAPI SetCursor(HCURSOR hCursor) {
     HCURSOR previous = current;
     if (hCursor && !resources::find_icon(hCursor)) return previous;
-    if (hCursor == current && (!hCursor || resources::find_icon(hCursor))) return previous;
     current = hCursor;
     show_current();
     return previous;
@@ -44,12 +42,8 @@ BOOL WINAPI GetCursorPos(LPPOINT lpPoint) {
     return TRUE;
 }
 
-// NOTE: the host cannot warp the pointer; the position is kept until the mouse moves.
-BOOL WINAPI SetCursorPos(int X, int Y) {
-    position_set = true;
-    set_position = POINT{X, Y};
-    return TRUE;
-}
+// NOTE: neither host warps the pointer; the program never needs it to.
+BOOL WINAPI SetCursorPos(int, int) { return TRUE; }
 
 int WINAPI ShowCursor(BOOL bShow) {
     display_count += bShow ? 1 : -1;

@@ -149,6 +149,10 @@ TEST(SetCursor, shows_the_cursor_through_the_host_and_returns_the_previous_one) 
     EXPECT_EQ(headless::shown_cursor(), headless::ShownCursor::Image);
     EXPECT_EQ(SetCursor(nullptr), pointer);
     EXPECT_EQ(headless::shown_cursor(), headless::ShownCursor::Hidden);
+    SetCursor(wait);
+    headless::reset();  // the host forgets; setting the same cursor again shows it again
+    SetCursor(wait);
+    EXPECT_EQ(headless::shown_cursor(), headless::ShownCursor::Wait);
     SetCursor(arrow);
 }
 
