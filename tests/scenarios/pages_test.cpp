@@ -118,6 +118,26 @@ TEST(Pages, colouring_is_kept_when_the_child_comes_back_to_a_page)
     });
 }
 
+TEST(Pages, a_page_saved_right_after_a_clear_keeps_its_mark_when_it_comes_back)
+{
+    ScenarioDirectory directory;
+    const PageRegion region = BlankRegions(ReadPageFile(directory.File("bones.col")), 500, 40000, 1).at(0);
+    RunMellowtint({
+        [] { headless::key(VK_RETURN); },
+        [&] { headless::click(70 + region.x, 70 + region.y); },
+        [] { headless::type_char('c'); },
+        [] { headless::key(VK_DOWN, 0); },
+        [&] {
+            EXPECT_EQ(ReadPageFile(directory.File("bones.col")).cleared, 1);
+            headless::key(VK_UP, 0);
+        },
+        [] {
+            EXPECT_EQ(currentPage, 0);
+            EXPECT_EQ(pageCleared, 1);
+        },
+    });
+}
+
 TEST(Pages, a_missing_page_is_reported_and_skipped_in_the_direction_of_travel)
 {
     ScenarioDirectory directory({"duck.col"});
