@@ -1,9 +1,10 @@
 // Implements: the input messages made from host events (WM_MOUSEMOVE, WM_[LRM]BUTTON*,
 // WM_KEYDOWN, WM_KEYUP, WM_CHAR), WM_SETCURSOR to the window under the pointer,
 // WM_ACTIVATEAPP from host focus changes, WM_CLOSE from the host's close request,
-// GetKeyState and GetAsyncKeyState. Mouse input goes to the capture window or else to
-// the topmost window under the pointer, keys and characters to the focus window; input
-// for a disabled window (or one inside a disabled window) is dropped. No double clicks.
+// GetKeyState and GetAsyncKeyState. When input is retrieved, mouse input goes to the
+// capture window or else to the topmost window under the pointer, keys and characters
+// to the focus window; input for a disabled window (or one inside a disabled window) is
+// dropped. No double clicks.
 #include <array>
 
 #include "host/host.h"
@@ -57,36 +58,33 @@ Window* input_target(HWND hwnd) {
     return window;
 }
 
-void mouse_message(UINT message, POINT screen_point) {
-    HWND capture = GetCapture();
-    HWND hwnd = capture ? capture : window_at(screen_point);
+bool is_mouse(UINT message) { return message >= WM_MOUSEFIRST && message <= WM_MOUSELAST; }
+
+// The message an input event makes now; false when no window may have it.
+bool resolve(const InputEvent& event, MSG& out) {
+    HWND hwnd = is_mouse(event.message) ? (GetCapture() ? GetCapture() : window_at(event.point)) : GetFocus();
     Window* window = input_target(hwnd);
-    if (!window) return;
-    if (!capture) {
-        send_message(hwnd, WM_SETCURSOR, WPARAM(hwnd), MAKELPARAM(HTCLIENT, message));
-        window = input_target(hwnd);
-        if (!window) return;
+    if (!window) return false;
+    LPARAM lParam = event.lParam;
+    if (is_mouse(event.message)) {
+        POINT origin = client_origin_on_screen(*window);
+        lParam = MAKELPARAM(WORD(event.point.x - origin.x), WORD(event.point.y - origin.y));
     }
-    POINT origin = client_origin_on_screen(*window);
-    LPARAM position = MAKELPARAM(WORD(screen_point.x - origin.x), WORD(screen_point.y - origin.y));
-    queue_input(MSG{hwnd, message, mouse_key_state(), position, GetTickCount(), screen_point});
+    out = MSG{hwnd, event.message, event.wParam, lParam, event.time, event.point};
+    return true;
 }
 
-void key_message(UINT message, int virtual_key, unsigned character, bool repeat) {
-    HWND hwnd = GetFocus();
-    if (!input_target(hwnd)) return;
+void queue_mouse(UINT message, POINT point) {
+    queue_input(InputEvent{message, point, mouse_key_state(), 0, GetTickCount()});
+}
+
+void queue_key(UINT message, int virtual_key, unsigned character, bool repeat) {
     // lParam: repeat count 1, the typed character in the scan-code field (see
     // TranslateMessage), bit 30 the previous key state, bit 31 set for a release.
     LPARAM lParam = 1 | LPARAM(character & 0xFF) << 16;
     if (message == WM_KEYUP) lParam |= LPARAM(3) << 30;
     if (repeat) lParam |= LPARAM(1) << 30;
-    queue_input(MSG{hwnd, message, WPARAM(virtual_key), lParam, GetTickCount(), input().pointer});
-}
-
-void char_message(unsigned character) {
-    HWND hwnd = GetFocus();
-    if (!input_target(hwnd)) return;
-    queue_input(MSG{hwnd, WM_CHAR, WPARAM(character & 0xFF), 1, GetTickCount(), input().pointer});
+    queue_input(InputEvent{message, input().pointer, WPARAM(virtual_key), lParam, GetTickCount()});
 }
 
 void close_request() {
@@ -100,7 +98,7 @@ void handle(const host::Event& event) {
     switch (event.kind) {
         case host::EventKind::MouseMove:
             in.pointer = {event.x, event.y};
-            mouse_message(WM_MOUSEMOVE, in.pointer);
+            queue_mouse(WM_MOUSEMOVE, in.pointer);
             break;
         case host::EventKind::ButtonDown:
         case host::EventKind::ButtonUp: {
@@ -108,18 +106,20 @@ void handle(const host::Event& event) {
             in.pointer = {event.x, event.y};
             in.buttons[int(event.button)] = down;
             in.keys[button_virtual_key(event.button)] = down;
-            mouse_message(button_message(event.button, down), in.pointer);
+            queue_mouse(button_message(event.button, down), in.pointer);
             break;
         }
         case host::EventKind::KeyDown:
             in.keys[event.virtual_key & 0xFF] = true;
-            key_message(WM_KEYDOWN, event.virtual_key, event.character, event.repeat);
+            queue_key(WM_KEYDOWN, event.virtual_key, event.character, event.repeat);
             break;
         case host::EventKind::KeyUp:
             in.keys[event.virtual_key & 0xFF] = false;
-            key_message(WM_KEYUP, event.virtual_key, 0, false);
+            queue_key(WM_KEYUP, event.virtual_key, 0, false);
             break;
-        case host::EventKind::Char: char_message(event.character); break;
+        case host::EventKind::Char:
+            queue_input(InputEvent{WM_CHAR, in.pointer, WPARAM(event.character & 0xFF), 1, GetTickCount()});
+            break;
         case host::EventKind::FocusGained: set_application_active(true); break;
         case host::EventKind::FocusLost:
             in.keys.fill(false);
@@ -138,6 +138,33 @@ void poll_host() {
     host::Event event;
     while (host::poll_event(event)) handle(event);
     serve_remote_requests();
+}
+
+bool take_input(ThreadQueue& queue, HWND filter, UINT first, UINT last, bool remove, MSG& out) {
+    for (auto it = queue.input.begin(); it != queue.input.end();) {
+        MSG msg;
+        if (!resolve(*it, msg)) {
+            it = queue.input.erase(it);
+            continue;
+        }
+        if (!matches_filter(msg, filter, first, last)) {
+            ++it;
+            continue;
+        }
+        if (!remove) {
+            out = msg;
+            return true;
+        }
+        InputEvent event = *it;
+        queue.input.erase(it);
+        if (is_mouse(event.message) && !GetCapture()) {
+            send_message(msg.hwnd, WM_SETCURSOR, WPARAM(msg.hwnd), MAKELPARAM(HTCLIENT, event.message));
+            if (!resolve(event, msg)) return take_input(queue, filter, first, last, remove, out);
+        }
+        out = msg;
+        return true;
+    }
+    return false;
 }
 
 }  // namespace user

@@ -68,16 +68,6 @@ bool take_quit(ThreadQueue& queue, HWND filter, bool remove, MSG& out) {
     return true;
 }
 
-bool take_input(ThreadQueue& queue, HWND filter, UINT first, UINT last, bool remove, MSG& out) {
-    for (auto it = queue.input.begin(); it != queue.input.end(); ++it) {
-        if (!matches_filter(*it, filter, first, last)) continue;
-        out = *it;
-        if (remove) queue.input.erase(it);
-        return true;
-    }
-    return false;
-}
-
 // Host events are read when the loop is about to wait, and otherwise once a millisecond.
 void poll_if_due(ThreadQueue& queue, uint64_t now_ms, bool force) {
     if (!force && now_ms == queue.last_poll_ms) return;
@@ -148,21 +138,17 @@ void post_to(ThreadQueue& queue, const MSG& msg) {
     if (&queue != this_thread_queue.get()) host::wake();
 }
 
-void queue_input(const MSG& msg) {
+void queue_input(const InputEvent& event) {
     ThreadQueue& queue = current_queue();
-    if (msg.message == WM_MOUSEMOVE && !queue.input.empty()) {
-        MSG& last = queue.input.back();
-        if (last.message == WM_MOUSEMOVE && last.hwnd == msg.hwnd) {
-            last = msg;
-            return;
-        }
+    if (event.message == WM_MOUSEMOVE && !queue.input.empty() && queue.input.back().message == WM_MOUSEMOVE) {
+        queue.input.back() = event;
+        return;
     }
-    queue.input.push_back(msg);
+    queue.input.push_back(event);
 }
 
 void forget_window_messages(HWND hwnd) {
     ThreadQueue& queue = current_queue();
-    std::erase_if(queue.input, [hwnd](const MSG& m) { return m.hwnd == hwnd; });
     std::lock_guard lock(queue.mutex);
     size_t before = queue.posted.size();
     std::erase_if(queue.posted, [hwnd](const MSG& m) { return m.hwnd == hwnd; });

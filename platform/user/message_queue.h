@@ -20,6 +20,17 @@ struct SentMessage {
     bool done = false;
 };
 
+// Input from the host as it waits in the queue. Its window is chosen when it is
+// retrieved, as on the platform: the capture window or the one under the pointer for
+// the mouse, the focus window for keys.
+struct InputEvent {
+    UINT message = 0;     // WM_MOUSEMOVE .. WM_MBUTTONUP, WM_KEYDOWN, WM_KEYUP or WM_CHAR
+    POINT point{};        // the pointer, screen coordinates
+    WPARAM wParam = 0;    // mouse: the MK_ state; keys: the virtual key; WM_CHAR: the character
+    LPARAM lParam = 0;    // keys: repeat count, character and state bits
+    DWORD time = 0;
+};
+
 struct Timer {
     HWND hwnd = nullptr;
     UINT_PTR id = 0;
@@ -37,7 +48,7 @@ struct ThreadQueue {
     std::deque<SentMessage*> sent;
     std::atomic<int> pending{0};  // posted.size() + sent.size(), read without the lock
     // Used by the owning thread only.
-    std::deque<MSG> input;
+    std::deque<InputEvent> input;
     std::vector<Timer> timers;
     int windows_to_paint = 0;  // visible windows with a non-empty update region
     bool quit_posted = false;
@@ -54,7 +65,7 @@ std::shared_ptr<ThreadQueue> current_queue_shared();
 // Adds a message to a queue from any thread and wakes its thread.
 void post_to(ThreadQueue& queue, const MSG& msg);
 // Input queue of the calling thread (mouse moves are merged with a queued one).
-void queue_input(const MSG& msg);
+void queue_input(const InputEvent& event);
 // Removes every queued message addressed to a destroyed window.
 void forget_window_messages(HWND hwnd);
 
@@ -73,8 +84,12 @@ void kill_window_timers(ThreadQueue& queue, HWND hwnd);
 bool take_paint_message(HWND filter, UINT first, UINT last, MSG& out);
 
 // ---- input (input.cpp) ----
-// Turns every pending host event into messages and serves remote window requests.
+// Queues every pending host event as input and serves remote window requests.
 void poll_host();
+// The first queued input matching the filter, as a message for its window; input whose
+// window is gone or disabled is dropped on the way. Removing a mouse message first
+// sends WM_SETCURSOR to its window (unless the mouse is captured).
+bool take_input(ThreadQueue& queue, HWND filter, UINT first, UINT last, bool remove, MSG& out);
 
 // The message filter of GetMessageA / PeekMessageA.
 bool matches_filter(const MSG& msg, HWND filter, UINT first, UINT last);

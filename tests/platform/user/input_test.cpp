@@ -45,6 +45,22 @@ TEST_F(Input, the_capture_window_gets_the_mouse_wherever_it_is) {
     EXPECT_EQ(GetCapture(), nullptr);
 }
 
+TEST_F(Input, a_capture_taken_on_button_down_gets_the_release_even_when_both_came_together) {
+    handler(WM_LBUTTONDOWN) = [](HWND hwnd, WPARAM, LPARAM) -> LRESULT {
+        SetCapture(hwnd);
+        return 0;
+    };
+    headless::press_button(105, 105);
+    headless::release_button(700, 500);
+    run_queue();
+    EXPECT_EQ(seen({WM_LBUTTONDOWN, WM_LBUTTONUP}),
+              (std::vector<Seen>{{lower, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5)},
+                                 {lower, WM_LBUTTONUP, 0, MAKELPARAM(600, 400)}}));
+    std::vector<Seen> requests = seen({WM_SETCURSOR});
+    ASSERT_EQ(requests.size(), 2u) << "the child and, asked by it, its parent; none while captured";
+    for (const Seen& request : requests) EXPECT_EQ(HIWORD(request.lParam), WM_LBUTTONDOWN);
+}
+
 TEST_F(Input, a_disabled_window_and_its_children_get_no_mouse_or_keyboard_input) {
     SetFocus(main);
     EnableWindow(main, FALSE);
