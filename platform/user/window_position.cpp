@@ -1,7 +1,7 @@
 // Implements: GetWindowRect, GetClientRect, MoveWindow, SetWindowPos (position, size,
 // z-order, show/hide), ClientToScreen, ScreenToClient, WindowFromPoint,
 // GetDesktopWindow, and hit testing: the topmost visible window at a point, down to the
-// deepest child. The desktop is the 800 x 600 screen.
+// deepest enabled child. The desktop is the 800 x 600 screen.
 #include <algorithm>
 
 #include "host/host.h"
@@ -15,10 +15,12 @@ const HWND desktop = reinterpret_cast<HWND>(uintptr_t(0x0000FFF0));  // below ev
 
 RECT screen() { return RECT{0, 0, host::screen_width, host::screen_height}; }
 
+// As on the platform, hidden and disabled children are passed over: a point on a
+// disabled control belongs to what lies beneath it.
 HWND child_at(Window& window, POINT client_point) {
     for (HWND child : window.children) {
         Window* c = find_window(child);
-        if (!c || !(c->style & WS_VISIBLE) || !PtInRect(&c->rect, client_point)) continue;
+        if (!c || (c->style & (WS_VISIBLE | WS_DISABLED)) != WS_VISIBLE || !PtInRect(&c->rect, client_point)) continue;
         POINT inner{client_point.x - c->rect.left, client_point.y - c->rect.top};
         return child_at(*c, inner);
     }

@@ -82,12 +82,16 @@ TEST_F(Input, a_disabled_window_and_its_children_get_no_mouse_or_keyboard_input)
     EXPECT_EQ(seen_kinds({WM_KEYDOWN, WM_CHAR, WM_KEYUP}), (std::vector<UINT>{WM_KEYDOWN, WM_CHAR, WM_KEYUP}));
 }
 
-TEST_F(Input, a_disabled_child_alone_loses_its_input_and_the_parent_does_not_get_it) {
-    EnableWindow(lower, FALSE);
-    headless::click(105, 105);
-    headless::click(5, 5);
+TEST_F(Input, a_click_on_a_disabled_child_goes_to_the_window_beneath_it) {
+    EnableWindow(upper, FALSE);
+    EXPECT_EQ(seen({WM_ENABLE}), (std::vector<Seen>{{upper, WM_ENABLE, FALSE, 0}}));
+    forget_seen();
+    headless::click(160, 120);  // upper over lower
+    headless::click(200, 145);  // upper over the main window only
     run_queue();
-    EXPECT_EQ(seen({WM_LBUTTONDOWN}), (std::vector<Seen>{{main, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5)}}));
+    EXPECT_EQ(seen({WM_LBUTTONDOWN}), (std::vector<Seen>{{lower, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(60, 20)},
+                                                        {main, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(200, 145)}}));
+    for (const Seen& s : seen()) EXPECT_NE(s.hwnd, upper) << "message " << s.message;
 }
 
 struct CursorCase {
