@@ -12,6 +12,9 @@ bool start() {
     // SIGINT and SIGTERM end the process as they would any program; only closing the
     // window asks the program to close (WM_CLOSE).
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // Frames are presented from inside busy loops (the fill's message pumping); waiting
+    // for the display's refresh there would slow them down.
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         SDL_Log("SDL_Init: %s", SDL_GetError());
         return false;
