@@ -74,6 +74,8 @@ Window* first_to_paint(HWND hwnd, ThreadQueue& queue, HWND filter) {
 
 void note_paint_needed(ThreadQueue& queue, bool needed) { queue.windows_to_paint += needed ? 1 : -1; }
 
+void forget_update(Window& window) { set_update(window, RECT{}); }
+
 void invalidate(Window& window, const RECT* rect, bool erase) {
     if (!is_effectively_visible(window)) return;
     RECT client = client_rect(window), area = client;

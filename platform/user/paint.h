@@ -13,6 +13,8 @@ void invalidate(Window& window, const RECT* rect, bool erase);
 // The window became visible or hidden (WS_VISIBLE changed): a shown window is painted
 // whole, a hidden one loses its region and what it covered is painted again.
 void visibility_changed(Window& window);
+// The window is going: its region is dropped (the queue counts windows to paint).
+void forget_update(Window& window);
 // After a window drew on the screen rectangle `area`: top-level windows above it that
 // overlap are painted again, since window DCs do not clip them away.
 void repaint_windows_above(HWND hwnd, const RECT& area);

@@ -74,6 +74,7 @@ void release_window(HWND hwnd) {
     Window* window = find_window(hwnd);
     if (!window) return;
     kill_window_timers(*window->queue, hwnd);
+    forget_update(*window);
     forget_window_messages(hwnd);
     std::erase(siblings_of(*window), hwnd);
     remove_window(hwnd);
