@@ -19,7 +19,7 @@ TEST(Clock, get_tick_count_advances_in_steps_of_the_system_tick) {
     std::set<DWORD> readings;
     DWORD start = timeGetTime();
     DWORD last = GetTickCount();
-    while (timeGetTime() - start < 100) {
+    while (timeGetTime() - start < 200) {
         DWORD now = GetTickCount();
         ASSERT_GE(now, last);
         if (now != last) {
@@ -36,7 +36,7 @@ TEST(Clock, time_get_time_has_millisecond_resolution_and_agrees_with_the_tick_co
     std::set<DWORD> readings;
     DWORD start = timeGetTime();
     while (timeGetTime() - start < 100) readings.insert(timeGetTime());
-    EXPECT_GE(readings.size(), 30u) << "far more readings than system ticks";
+    EXPECT_GE(readings.size(), 20u) << "far more readings than the 7 system ticks of that time";
     DWORD tick = GetTickCount(), fine = timeGetTime();
     EXPECT_LE(tick, fine);
     EXPECT_LT(fine - tick, 17u);

@@ -2,6 +2,7 @@
 // from other threads, TranslateMessage and the quit message.
 #include <thread>
 
+#include "user/message_queue.h"
 #include "window_fixture.h"
 
 namespace user_test {
@@ -11,17 +12,19 @@ class MessageQueue : public WindowTest {};
 
 TEST_F(MessageQueue, messages_come_in_the_order_sent_posted_input_paint_timer) {
     HWND hwnd = create(WS_VISIBLE, 0, 0, 200, 200);
+    run_queue();
     ASSERT_EQ(GetFocus(), hwnd);
+    forget_seen();
+    handler(WM_TIMER) = [](HWND hwnd, WPARAM id, LPARAM) -> LRESULT { return KillTimer(hwnd, id); };
+    SetTimer(hwnd, 7, 10, nullptr);
+    Sleep(20);  // the timer is due
+    headless::key_down('A', 0);
+    PostMessageA(hwnd, WM_USER, 0, 0);
+    InvalidateRect(hwnd, nullptr, FALSE);
     // A message sent from another thread waits in the queue until this thread looks.
     std::thread sender([hwnd] { SendMessageA(hwnd, WM_USER + 1, 0, 0); });
-    while (seen_kinds({WM_USER + 1}).empty()) {
-        SetTimer(hwnd, 7, 10, nullptr);
-        Sleep(20);  // the timer is due
-        headless::key_down('A', 0);
-        PostMessageA(hwnd, WM_USER, 0, 0);
-        InvalidateRect(hwnd, nullptr, FALSE);
-        run_queue();
-    }
+    while (user::current_queue().pending.load() < 2) std::this_thread::yield();
+    run_queue();
     sender.join();
     EXPECT_EQ(seen_kinds({WM_USER + 1, WM_USER, WM_KEYDOWN, WM_PAINT, WM_TIMER}),
               (std::vector<UINT>{WM_USER + 1, WM_USER, WM_KEYDOWN, WM_PAINT, WM_TIMER}));

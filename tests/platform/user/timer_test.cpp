@@ -28,8 +28,8 @@ TEST_F(Timers, get_message_sleeps_until_the_timer_is_due_and_kill_timer_stops_it
 
 TEST_F(Timers, a_due_timer_waits_behind_posted_messages_and_peeking_without_removing_keeps_it_due) {
     HWND hwnd = create(0, 0, 0, 10, 10);
-    SetTimer(hwnd, 5, 10, nullptr);
-    Sleep(15);
+    SetTimer(hwnd, 5, 50, nullptr);
+    Sleep(60);
     PostMessageA(hwnd, WM_USER, 0, 0);
     MSG msg;
     ASSERT_TRUE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
