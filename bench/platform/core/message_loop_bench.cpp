@@ -1,10 +1,13 @@
 // What the message loop costs: PeekMessageA on an empty queue, with and without a
 // window and a running timer (the flood fill calls it once per filled pixel), and the
 // processor time a program idling in GetMessageA uses with a 50 ms timer running.
+// Built twice: on the headless host, and on the SDL host with SDL's dummy video driver.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
-#include "headless.h"
+#include <cstdlib>
+
+#include "host/host.h"
 #include "win32.h"
 
 namespace {
@@ -78,7 +81,8 @@ BENCHMARK(idle_get_message)->Iterations(1)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    host::start();
+    setenv("SDL_VIDEODRIVER", "dummy", 0);  // for the SDL build; a display is not needed
+    if (!host::start()) return 1;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

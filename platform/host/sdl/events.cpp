@@ -3,6 +3,8 @@
 // for digits and punctuation), key repeat flagged, the mouse in 800 x 600 screen
 // coordinates, focus, minimise and restore, and the window's close request. Waiting
 // uses SDL_WaitEventTimeout; wake() pushes a user event, which SDL allows from any thread.
+// With a windowless driver SDL could only wait by polling every millisecond, so there a
+// semaphore that wake() posts stands in (such drivers have no input of their own).
 #include <SDL.h>
 
 #include <algorithm>
@@ -16,6 +18,7 @@ namespace host {
 namespace {
 
 Uint32 wake_event = 0;
+SDL_sem* wake_signal = nullptr;  // windowless drivers only
 SDL_Event held{};  // an event taken by wait_for_event, handed out by poll_event
 bool holding = false;
 int pointer_x = 0, pointer_y = 0;
@@ -139,6 +142,16 @@ bool poll_event(Event& out) {
 
 void wait_for_event(int timeout_ms) {
     if (holding) return;
+    if (wake_signal) {
+        if (SDL_PollEvent(&held)) {
+            holding = held.type != wake_event;
+        } else if (timeout_ms < 0) {
+            SDL_SemWait(wake_signal);
+        } else {
+            SDL_SemWaitTimeout(wake_signal, Uint32(timeout_ms));
+        }
+        return;
+    }
     if (SDL_WaitEventTimeout(&held, timeout_ms < 0 ? -1 : timeout_ms) == 1) holding = held.type != wake_event;
 }
 
@@ -147,6 +160,7 @@ void wake() {
     SDL_Event e{};
     e.type = wake_event;
     SDL_PushEvent(&e);
+    if (wake_signal) SDL_SemPost(wake_signal);
 }
 
 void mouse_position(int& x, int& y) {
@@ -156,7 +170,10 @@ void mouse_position(int& x, int& y) {
 
 namespace sdl {
 
-void register_wake_event() { wake_event = SDL_RegisterEvents(1); }
+void register_wake_event() {
+    wake_event = SDL_RegisterEvents(1);
+    if (windowless_driver()) wake_signal = SDL_CreateSemaphore(0);
+}
 
 }  // namespace sdl
 }  // namespace host

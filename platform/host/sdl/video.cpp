@@ -24,8 +24,7 @@ SDL_Renderer* create_renderer(SDL_Window* window) {
 // the input focus, so the focus event is made up for them.
 void show_window() {
     SDL_ShowWindow(main_window);
-    const char* driver = SDL_GetCurrentVideoDriver();
-    if (driver && (SDL_strcmp(driver, "dummy") == 0 || SDL_strcmp(driver, "offscreen") == 0)) {
+    if (sdl::windowless_driver()) {
         SDL_Event focus{};
         focus.type = SDL_WINDOWEVENT;
         focus.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
@@ -39,6 +38,11 @@ void show_window() {
 namespace sdl {
 
 SDL_Window* window() { return main_window; }
+
+bool windowless_driver() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && (SDL_strcmp(driver, "dummy") == 0 || SDL_strcmp(driver, "offscreen") == 0);
+}
 SDL_Renderer* renderer() { return main_renderer; }
 
 bool open_video() {
