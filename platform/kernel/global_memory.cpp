@@ -25,7 +25,7 @@ struct Heap {
 };
 
 Heap& heap() {
-    static Heap instance;
+    static Heap& instance = *new Heap;  // never destroyed: threads and static objects use it at exit
     return instance;
 }
 

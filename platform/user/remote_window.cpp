@@ -53,7 +53,7 @@ struct Service {
 };
 
 Service& service() {
-    static Service instance;
+    static Service& instance = *new Service;  // never destroyed: threads and static objects use it at exit
     return instance;
 }
 

@@ -29,7 +29,7 @@ struct WindowTable {
 };
 
 WindowTable& table() {
-    static WindowTable instance;
+    static WindowTable& instance = *new WindowTable;  // never destroyed: threads and static objects use it at exit
     return instance;
 }
 

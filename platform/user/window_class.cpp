@@ -18,7 +18,7 @@ struct ClassTable {
 };
 
 ClassTable& table() {
-    static ClassTable instance;
+    static ClassTable& instance = *new ClassTable;  // never destroyed: threads and static objects use it at exit
     return instance;
 }
 

@@ -35,7 +35,7 @@ struct EventState {
 };
 
 EventState& state() {
-    static EventState instance;
+    static EventState& instance = *new EventState;  // never destroyed: threads and static objects use it at exit
     return instance;
 }
 
