@@ -1,12 +1,14 @@
 // Implements: GlobalAlloc (GMEM_FIXED, GMEM_MOVEABLE, GMEM_ZEROINIT), GlobalLock,
 // GlobalUnlock, GlobalFree, GlobalHandle, GlobalSize. Memory never moves; a moveable
 // block's handle is distinct from its address, as on the platform, and counts locks.
-// Unknown handles fail with ERROR_INVALID_HANDLE and change nothing.
+// Unknown handles fail with ERROR_INVALID_HANDLE and change nothing. A test host can
+// make allocations fail (kernel/failure_injection.h).
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <unordered_map>
 
+#include "kernel/failure_injection.h"
 #include "win32.h"
 
 namespace {
@@ -48,7 +50,8 @@ HGLOBAL WINAPI GlobalAlloc(UINT uFlags, SIZE_T dwBytes) {
     }
     constexpr SIZE_T largest_block = SIZE_T(1) << 40;  // beyond any machine's memory
     SIZE_T bytes = dwBytes ? dwBytes : 1;
-    void* data = bytes > largest_block ? nullptr : (uFlags & GMEM_ZEROINIT) ? calloc(1, bytes) : malloc(bytes);
+    bool refused = bytes > largest_block || kernel::should_fail_allocation(dwBytes);  // the host may force it
+    void* data = refused ? nullptr : (uFlags & GMEM_ZEROINIT) ? calloc(1, bytes) : malloc(bytes);
     if (!data) {
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return nullptr;

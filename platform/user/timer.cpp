@@ -1,9 +1,11 @@
 // Implements: SetTimer, KillTimer, and the WM_TIMER messages the queue synthesises when
 // a timer is due and nothing else is waiting. A timer that falls behind fires once, not
-// once per missed period; periods under 10 ms become 10 ms, as on the platform.
+// once per missed period; periods under 10 ms become 10 ms, as on the platform. A test
+// host can make SetTimer fail (kernel/failure_injection.h).
 #include <algorithm>
 
 #include "kernel/clock.h"
+#include "kernel/failure_injection.h"
 #include "user/message_queue.h"
 #include "user/window_manager.h"
 
@@ -62,6 +64,10 @@ UINT_PTR WINAPI SetTimer(HWND hWnd, UINT_PTR nIDEvent, UINT uElapse, TIMERPROC l
             SetLastError(ERROR_ACCESS_DENIED);
             return 0;
         }
+    }
+    if (should_fail_timer()) {
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+        return 0;
     }
     UINT period = std::max(uElapse, minimum_period_ms);
     if (!hWnd) nIDEvent = find_timer(*queue, nullptr, nIDEvent) && nIDEvent ? nIDEvent : free_thread_timer_id(*queue);

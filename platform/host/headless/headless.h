@@ -13,6 +13,7 @@
 // program still waits two seconds later, it aborts with a message instead of hanging.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -70,6 +71,14 @@ struct MessageBoxRecord {
 // button (OK, Retry, Yes or Abort).
 void answer_message_boxes(std::vector<int> answers);
 const std::vector<MessageBoxRecord>& message_boxes();
+
+// ---- forced failures (failures.cpp) -------------------------------------------------
+// The next `count` GlobalAlloc calls of at least `at_least` bytes fail (null, with
+// ERROR_NOT_ENOUGH_MEMORY), after `after` such calls have succeeded; smaller ones
+// are not counted.
+void fail_allocations(size_t at_least, int count, int after = 0);
+// While on, SetTimer fails (returns 0). Both are cleared by reset.
+void fail_timers(bool on);
 
 // ---- instances ------------------------------------------------------------------
 // Each test process is its own set of running instances unless it names one; two

@@ -9,6 +9,7 @@ namespace headless {
 void reset_events();
 void reset_video();
 void reset_message_boxes();
+void reset_failures();
 void add_message_box_record(MessageBoxRecord record);
 void clear_message_box_records();
 

@@ -17,6 +17,7 @@ void reset() {
     reset_message_boxes();
     reset_display();
     clear_audio_records();
+    reset_failures();
 }
 
 }  // namespace headless

@@ -2,6 +2,7 @@
 target_sources(host_headless PRIVATE ${CMAKE_CURRENT_LIST_DIR}/cursor.cpp ${CMAKE_CURRENT_LIST_DIR}/display.cpp)
 target_sources(host_headless PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/events.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/failures.cpp
     ${CMAKE_CURRENT_LIST_DIR}/host.cpp
     ${CMAKE_CURRENT_LIST_DIR}/message_boxes.cpp
     ${CMAKE_CURRENT_LIST_DIR}/records.cpp

@@ -3,6 +3,7 @@ target_sources(host_sdl PRIVATE ${CMAKE_CURRENT_LIST_DIR}/cursor.cpp ${CMAKE_CUR
 target_sources(host_sdl PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/audio.cpp
     ${CMAKE_CURRENT_LIST_DIR}/events.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/failures.cpp
     ${CMAKE_CURRENT_LIST_DIR}/host.cpp
     ${CMAKE_CURRENT_LIST_DIR}/message_boxes.cpp
     ${CMAKE_CURRENT_LIST_DIR}/records.cpp
