@@ -1,6 +1,7 @@
 // The headless host: a script runs one step each time the program waits with nothing to
 // do, a pause lets time pass, the end of the script ends the program (or aborts one that
-// will not end), frames can be read and written out, message boxes are answered.
+// will not end), frames can be read and written out, message boxes are answered, and
+// allocations and timers can be made to fail.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -149,6 +150,35 @@ TEST_F(HeadlessHost, message_boxes_take_the_scripted_answers_in_order_and_are_re
     EXPECT_EQ(boxes[2].answer, IDOK);
     headless::reset();
     EXPECT_TRUE(headless::message_boxes().empty());
+}
+
+// The failures a test can force: of the allocations from a size on, a run after some
+// that succeed; smaller ones never count; SetTimer while switched on; reset ends both.
+TEST_F(HeadlessHost, forced_failures_hit_the_chosen_allocations_and_timers_until_reset) {
+    headless::fail_allocations(1000, 2, 1);
+    struct Attempt {
+        SIZE_T bytes;
+        bool fails;
+    };
+    for (const Attempt a : {Attempt{999, false}, Attempt{1000, false}, Attempt{4000, true}, Attempt{10, false},
+                            Attempt{1000, true}, Attempt{1000, false}}) {
+        SetLastError(ERROR_SUCCESS);
+        HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, a.bytes);
+        EXPECT_EQ(block == nullptr, a.fails) << a.bytes;
+        if (block) GlobalFree(block);
+        else EXPECT_EQ(GetLastError(), DWORD(ERROR_NOT_ENOUGH_MEMORY));
+    }
+
+    headless::fail_timers(true);
+    EXPECT_EQ(SetTimer(nullptr, 0, 50, nullptr), 0u);
+    headless::fail_allocations(1, 5);
+    headless::reset();
+    UINT_PTR timer = SetTimer(nullptr, 0, 50, nullptr);
+    EXPECT_NE(timer, 0u);
+    KillTimer(nullptr, timer);
+    HGLOBAL block = GlobalAlloc(GMEM_FIXED, 10);
+    EXPECT_NE(block, nullptr);
+    GlobalFree(block);
 }
 
 }  // namespace
