@@ -68,12 +68,7 @@ bool ReadMonoPixels(HFILE file)
 // The 1-bit page becomes the 8-bit page that SavePage writes, with the program's palette.
 void ConvertRecordToEightBit()
 {
-    for (int i = 0; i < 256; ++i) {
-        pageInfo.bmiColors[i].rgbRed = pagePalette[i].red;
-        pageInfo.bmiColors[i].rgbGreen = pagePalette[i].green;
-        pageInfo.bmiColors[i].rgbBlue = pagePalette[i].blue;
-        pageInfo.bmiColors[i].rgbReserved = 0;
-    }
+    CopyPaletteToPageInfo();
     BITMAPINFOHEADER& info = pageInfo.bmiHeader;
     info.biClrUsed = 0;
     info.biBitCount = 8;

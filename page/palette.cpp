@@ -73,12 +73,13 @@ void SetUpPalette()
     for (int i = 226; i < 255; ++i)
         pagePalette[i] = PAGECOLOUR{0, 0, 0};
     pagePalette[255] = PAGECOLOUR{255, 255, 255};
-    for (int i = 0; i < 256; ++i) {
-        pageInfo.bmiColors[i].rgbBlue = pagePalette[i].blue;
-        pageInfo.bmiColors[i].rgbGreen = pagePalette[i].green;
-        pageInfo.bmiColors[i].rgbRed = pagePalette[i].red;
-        pageInfo.bmiColors[i].rgbReserved = 0;
-    }
+    CopyPaletteToPageInfo();
+}
+
+void CopyPaletteToPageInfo()
+{
+    for (int i = 0; i < 256; ++i)
+        pageInfo.bmiColors[i] = RGBQUAD{pagePalette[i].blue, pagePalette[i].green, pagePalette[i].red, 0};
 }
 
 // The shade position stays, so the new colour is the same shade of the new group.

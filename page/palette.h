@@ -15,6 +15,8 @@ extern PAGECOLOUR pagePalette[256];
 
 // Builds pagePalette and copies it into the colour table of pageInfo.
 void SetUpPalette();
+// Sets the colour table of pageInfo to pagePalette (reserved bytes 0).
+void CopyPaletteToPageInfo();
 
 extern int currentGroup;   // 2000 to 2007, the selected group button
 extern int groupOffset;    // 28 x (currentGroup - 2000)
