@@ -6,6 +6,7 @@
 #include "audio/effects.h"
 #include "page/palette.h"
 #include "shell/app.h"
+#include "ui/screen.h"
 
 ButtonSlot ButtonLayout[BUTTON_COUNT] = {
     {nullptr, IDC_INTRO_OK, 344, 420, 96, 46},
@@ -114,12 +115,8 @@ int OnDrawItem(const DRAWITEMSTRUCT* item)
         picture = shadeBitmaps[groupOffset + (id - IDC_SHADE_FIRST)];
         sourceRow = (id == currentShade || focused) ? selectedRow : 0;
     }
-    HDC source = CreateCompatibleDC(item->hDC);
-    HGDIOBJ old = SelectObject(source, picture);
-    BitBlt(item->hDC, item->rcItem.left, item->rcItem.top, item->rcItem.right, item->rcItem.bottom, source, 0,
-           sourceRow, SRCCOPY);
-    SelectObject(source, old);
-    DeleteDC(source);
+    CopyFromBitmap(item->hDC, picture, item->rcItem.left, item->rcItem.top, item->rcItem.right, item->rcItem.bottom,
+                   0, sourceRow);
     return 1;
 }
 

@@ -4,6 +4,7 @@
 #include "ui/button_faces.h"
 
 #include "shell/app.h"
+#include "ui/screen.h"
 
 HBITMAP commandUpBitmaps[COMMAND_COUNT];
 HBITMAP commandDownBitmaps[COMMAND_COUNT];
@@ -59,15 +60,6 @@ void DeleteButtonBitmaps()
 
 int DrawButtonFace(const DRAWITEMSTRUCT* item, LPCSTR pressedName, LPCSTR releasedName)
 {
-    LPCSTR name = (item->itemState & ODS_SELECTED) ? pressedName : releasedName;
-    HBITMAP face = LoadBitmapA(hInst, name);
-    BITMAP info = {};
-    GetObjectA(face, sizeof info, &info);
-    HDC source = CreateCompatibleDC(item->hDC);
-    HGDIOBJ old = SelectObject(source, face);
-    BitBlt(item->hDC, 0, 0, info.bmWidth, info.bmHeight, source, 0, 0, SRCCOPY);
-    SelectObject(source, old);
-    DeleteDC(source);
-    DeleteObject(face);
+    DrawBitmapAt(item->hDC, (item->itemState & ODS_SELECTED) ? pressedName : releasedName, 0, 0);
     return 0;
 }

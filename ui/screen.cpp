@@ -11,9 +11,7 @@
 #include "shell/main_window.h"
 #include "ui/button_bar.h"
 
-// Copies w x h from (sx, sy) of a bitmap to (x, y) of the target, through a memory DC
-// compatible with the target. The bitmap stays selected nowhere afterwards.
-static void CopyFromBitmap(HDC target, HBITMAP bitmap, int x, int y, int w, int h, int sx, int sy)
+void CopyFromBitmap(HDC target, HBITMAP bitmap, int x, int y, int w, int h, int sx, int sy)
 {
     HDC source = CreateCompatibleDC(target);
     HGDIOBJ old = SelectObject(source, bitmap);

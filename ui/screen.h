@@ -26,6 +26,9 @@ bool DrawPage(HDC hdc);
 void DrawTitleStrip(HDC hdc, int page);
 // Draws the four frame strips.
 void DrawBorder(HDC hdc);
+// Copies w x h from (sx, sy) of the bitmap to (x, y) of the target, through a memory DC
+// compatible with the target. The bitmap stays selected nowhere afterwards.
+void CopyFromBitmap(HDC target, HBITMAP bitmap, int x, int y, int w, int h, int sx, int sy);
 // Loads the named bitmap, copies it whole to (x, y) and frees it again.
 bool DrawBitmapAt(HDC hdc, LPCSTR name, int x, int y);
 void PaintColouringScreen(HDC hdc);
