@@ -1,4 +1,4 @@
-// Implements: host::audio_open and host::audio_close for the headless host. There is no
+// Implements: host::audio_open for the headless host. There is no
 // device and no audio thread: the layer's mixer is kept, and a test pulls samples from
 // it with render_audio to hear exactly what would have been played.
 #include <mutex>
@@ -26,11 +26,6 @@ bool audio_open(int, AudioPull pull, void* user) {
     sink().pull = pull;
     sink().user = user;
     return true;
-}
-
-void audio_close() {
-    std::lock_guard lock(sink().mutex);
-    sink().pull = nullptr;
 }
 
 }  // namespace host

@@ -1,4 +1,4 @@
-// Implements: host::audio_open and host::audio_close over an SDL audio device:
+// Implements: host::audio_open over an SDL audio device:
 // interleaved stereo float at the layer's rate, small buffers for low latency (512
 // frames, under 11 ms at 48 kHz; SDL converts when the device differs). No audio
 // device: audio_open returns false and the program runs silently.
@@ -39,13 +39,6 @@ bool audio_open(int sample_rate, AudioPull pull, void* user) {
     }
     SDL_PauseAudioDevice(device, 0);
     return true;
-}
-
-void audio_close() {
-    if (!device) return;
-    SDL_CloseAudioDevice(device);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    device = 0;
 }
 
 }  // namespace host
