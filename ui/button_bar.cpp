@@ -130,16 +130,15 @@ static void RedrawButton(int id)
 
 LRESULT OnColourCommand(int id)
 {
+    PlayEffect(SOUND_COLOUR_CLICK);
     if (id <= IDC_GROUP_LAST) {
         int previousGroup = currentGroup;
-        PlayEffect(38);
         SelectGroup(id);
         RedrawButton(previousGroup);
         for (int shade = IDC_SHADE_FIRST; shade <= IDC_SHADE_LAST; ++shade)
             RedrawButton(shade);
     } else {
         int previousShade = currentShade;
-        PlayEffect(38);
         SelectShade(id);
         RedrawButton(previousShade);
     }
