@@ -81,19 +81,17 @@ void PaintColouringScreen(HDC hdc)
 {
     DestroyIntroOkButton();
     EnableWindow(hwndMain, FALSE);
-    {
-        OffscreenBitmap surface(hdc, SCREEN_WIDTH, SCREEN_HEIGHT);
-        DrawBorder(surface.Dc());
-        DrawPage(surface.Dc());
-        DrawTitleStrip(surface.Dc(), currentPage);
-        surface.BlitTo(hdc, 0, 0);
-        // A paint inside a fill, clear or print keeps the window disabled: that
-        // operation enables it when it ends.
-        if (!longOperationRunning)
-            EnableWindow(hwndMain, TRUE);
-        FlushInput();
-        SetFocus(hwndMain);
-    }
+    OffscreenBitmap surface(hdc, SCREEN_WIDTH, SCREEN_HEIGHT);
+    DrawBorder(surface.Dc());
+    DrawPage(surface.Dc());
+    DrawTitleStrip(surface.Dc(), currentPage);
+    surface.BlitTo(hdc, 0, 0);
+    // A paint inside a fill, clear or print keeps the window disabled: that operation
+    // enables it when it ends.
+    if (!longOperationRunning)
+        EnableWindow(hwndMain, TRUE);
+    FlushInput();
+    SetFocus(hwndMain);
 }
 
 // Covers the rectangle from (left, top), `columns` x `rows` tiles of 8 x 8, with the tile.
