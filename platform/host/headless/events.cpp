@@ -170,7 +170,6 @@ void type_char(unsigned character) {
 
 void focus(bool gained) { push(simple_event(gained ? host::EventKind::FocusGained : host::EventKind::FocusLost)); }
 void request_close() { push(simple_event(host::EventKind::Close)); }
-void quit() { push(simple_event(host::EventKind::Quit)); }
 void minimized(bool on) { push(simple_event(on ? host::EventKind::Minimized : host::EventKind::Restored)); }
 
 }  // namespace headless

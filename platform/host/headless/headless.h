@@ -48,7 +48,6 @@ void key(int virtual_key, int character = -1);  // down and up
 void type_char(unsigned character);             // a WM_CHAR with no key
 void focus(bool gained);                        // the host window gains or loses the input focus
 void request_close();                           // the user closes the window (WM_CLOSE)
-void quit();                                    // the host ends the program (WM_QUIT)
 void minimized(bool on);                        // the host window went to or left the task bar
 bool window_minimized();                        // state after host::minimize_window / restore_window
 int window_restores();                          // how often host::restore_window was called
