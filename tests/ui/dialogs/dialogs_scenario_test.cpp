@@ -14,6 +14,7 @@
 #include "print/print_layout.h"
 #include "shell/app.h"
 #include "shell/main_window.h"
+#include "ui/dialog_template.h"
 #include "ui/fonts.h"
 #include "win32.h"
 
@@ -360,3 +361,47 @@ INSTANTIATE_TEST_SUITE_P(Causes, EndingScreen,
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+// ---- a template that cannot be allocated ----------------------------------------------
+
+TEST_F(DialogScenario, without_memory_for_the_template_the_menu_is_skipped_after_a_box) {
+    int steps = 0;
+    std::vector<Step> script = LeaveIntroSteps();
+    script.push_back([] { headless::fail_allocations(DIALOG_TEMPLATE_BYTES, 1); });
+    Append(script, Press(Click(infoButton)));
+    script.push_back([&] {
+        ASSERT_EQ(headless::message_boxes().size(), 1u);
+        const headless::MessageBoxRecord& box = headless::message_boxes()[0];
+        EXPECT_EQ(box.text, "Insufficient memory.");
+        EXPECT_EQ(box.caption, "Mellowtint");
+        EXPECT_EQ(box.flags, static_cast<unsigned>(MB_OK));
+        EXPECT_EQ(inputBlocked, 0);
+        EXPECT_EQ(DialogShown(), hwndMain);
+        steps++;
+    });
+    Append(script, Press(Click(infoButton)));  // with memory again the menu opens
+    script.push_back([&] {
+        EXPECT_EQ(inputBlocked, 1);
+        ExpectMenuShown();
+        steps++;
+    });
+    Append(script, Press(Key(VK_ESCAPE)));
+    Append(script, QuitProgram());
+    program.Run(script);
+    EXPECT_EQ(steps, 2);
+}
+
+TEST_F(DialogScenario, without_memory_for_the_ending_screen_the_program_still_ends) {
+    std::vector<Step> script = LeaveIntroSteps();
+    script.push_back([] {
+        headless::fail_allocations(DIALOG_TEMPLATE_BYTES, 1);
+        headless::request_close();
+    });
+    script.push_back(pause(300));
+    const int code = program.Run(script);
+    EXPECT_EQ(code, 0);
+    ASSERT_EQ(headless::message_boxes().size(), 1u);
+    EXPECT_EQ(headless::message_boxes()[0].text, "Insufficient memory.");
+    EXPECT_FALSE(IsWindow(hwndMain));
+    EXPECT_EQ(inputBlocked, 0);
+}
