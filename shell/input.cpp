@@ -140,7 +140,7 @@ LRESULT OnLButtonDown(HWND hwnd, LPARAM lParam)
 
 LRESULT OnClearCommand(HWND hwnd)
 {
-    if (pageCleared || longOperationRunning)
+    if (pageCleared)
         return 0;
     RunLongOperation(ClearAnimation);
     pageCleared = 1;
