@@ -109,8 +109,13 @@ TEST_F(MusicControllerTest, second_activation_in_a_row_restarts_the_song) {
     wait_for_count(second_note, 1);
     musicController.OnActivateApp(1);
     auto records = wait_for_count(first_note, 2);
+    // Up to the restart's first note; the second note may already follow it, 5 ms later.
     std::vector<uint32_t> messages;
-    for (auto& r : records) messages.push_back(r.message);
+    size_t first_notes = 0;
+    for (auto& r : records) {
+        messages.push_back(r.message);
+        if (r.message == first_note && ++first_notes == 2) break;
+    }
     EXPECT_EQ(messages, (std::vector<uint32_t>{first_note, second_note, reset, first_note}));
 }
 
