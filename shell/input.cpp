@@ -76,8 +76,9 @@ LRESULT OnKeyDown(HWND hwnd, WPARAM key)
     const Shortcut* shortcut = FindShortcut(keyShortcuts, key);
     if (shortcut == nullptr)
         return 0;
-    bool onIntro = shortcut->command == IDC_INTRO_OK;
-    if (onIntro != (ScreenState != 0))
+    // Enter and Space act on the intro screen, the page keys on the colouring screen.
+    bool acts = shortcut->command == IDC_INTRO_OK ? ScreenState != 0 : ScreenState == 0;
+    if (!acts)
         return 0;
     AnimateButtonPress(ButtonLayout[shortcut->slot].hwnd);
     PostMessageA(hwnd, WM_COMMAND, static_cast<WPARAM>(shortcut->command), 0);
