@@ -26,28 +26,6 @@ uint32_t brush_pixel(HDC hdc) {
     return brush && !brush->hollow ? brush->rgb : 0;
 }
 
-// One axis of a stretch: source index for each destination index of [0, dest_extent).
-struct Axis {
-    int dest_start, dest_extent, src_start, src_extent;
-    bool flip;
-};
-
-Axis normalise(int d0, int dw, int s0, int sw) {
-    bool flip = false;
-    if (dw < 0) d0 += dw, dw = -dw, flip = !flip;
-    if (sw < 0) s0 += sw, sw = -sw, flip = !flip;
-    return Axis{d0, dw, s0, sw, flip};
-}
-
-// Source coordinate (surface) of destination coordinate `d` (surface), sampling the
-// centre of each destination pixel.
-int source_of(const Axis& a, int d) {
-    long long i = d - a.dest_start;
-    long long j = ((2 * i + 1) * a.src_extent) / (2LL * a.dest_extent);
-    if (a.flip) j = a.src_extent - 1 - j;
-    return a.src_start + int(j);
-}
-
 // Copies through per-axis index tables; the source rows are read before any write
 // when both DCs share a surface.
 bool transfer(HDC hdc, int x, int y, int w, int h, HDC src_dc, int sx, int sy, int sw, int sh, DWORD rop) {
@@ -58,10 +36,9 @@ bool transfer(HDC hdc, int x, int y, int w, int h, HDC src_dc, int sx, int sy, i
     if (w == 0 || h == 0 || (uses_source && (sw == 0 || sh == 0))) return true;
     uint32_t pattern = rop_uses_pattern(rop) ? brush_pixel(hdc) : 0;
 
-    Axis ax = normalise(x + dest.origin_x, w, sx + src.origin_x, sw);
-    Axis ay = normalise(y + dest.origin_y, h, sy + src.origin_y, sh);
-    RECT area = intersect(RECT{ax.dest_start, ay.dest_start, ax.dest_start + ax.dest_extent, ay.dest_start + ay.dest_extent},
-                          dest.clip);
+    StretchAxis ax = stretch_axis(x + dest.origin_x, w, sx + src.origin_x, sw);
+    StretchAxis ay = stretch_axis(y + dest.origin_y, h, sy + src.origin_y, sh);
+    RECT area = stretch_area(dest, ax, ay);
     if (empty(area)) return true;
     if (!uses_source) {
         if (rop == PATCOPY || rop == BLACKNESS || rop == WHITENESS) {
@@ -78,7 +55,7 @@ bool transfer(HDC hdc, int x, int y, int w, int h, HDC src_dc, int sx, int sy, i
 
     std::vector<int> columns(area.right - area.left);
     for (int dx = area.left; dx < area.right; ++dx) {
-        int s = source_of(ax, dx);
+        int s = ax.source_of(dx);
         columns[dx - area.left] = (s >= src.clip.left && s < src.clip.right) ? s : -1;
     }
     bool same_surface = dest.pixels == src.pixels;
@@ -90,7 +67,7 @@ bool transfer(HDC hdc, int x, int y, int w, int h, HDC src_dc, int sx, int sy, i
     }
     bool plain = rop == SRCCOPY;
     for (int dy = area.top; dy < area.bottom; ++dy) {
-        int s_row = source_of(ay, dy);
+        int s_row = ay.source_of(dy);
         if (s_row < src.clip.top || s_row >= src.clip.bottom) continue;
         const uint32_t* from = src_pixels + size_t(s_row) * src.stride;
         uint32_t* to = pixel_at(dest, area.left, dy);

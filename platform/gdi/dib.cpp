@@ -96,50 +96,40 @@ struct SuppliedRows {
     }
 };
 
-// Nearest-neighbour source index of destination index i (0 <= i < dest_extent).
-int stretch_index(int i, int dest_extent, int src_extent) {
-    return int(((2LL * i + 1) * src_extent) / (2LL * dest_extent));
-}
-
 // Draws the source rectangle (top-down coordinates) of the supplied rows onto the
 // destination rectangle (logical); negative extents mirror. Returns the number of
 // source rows that were available.
 int draw_dib(const Target& t, int dx, int dy, int dw, int dh, int sx, int sy, int sw, int sh,
              const SuppliedRows& rows, DWORD rop) {
-    bool flip_x = (dw < 0) != (sw < 0), flip_y = (dh < 0) != (sh < 0);
-    if (dw < 0) dx += dw, dw = -dw;
-    if (dh < 0) dy += dh, dh = -dh;
-    if (sw < 0) sx += sw, sw = -sw;
-    if (sh < 0) sy += sh, sh = -sh;
-    if (dw == 0 || dh == 0 || sw == 0 || sh == 0) return 0;
+    StretchAxis ax = stretch_axis(dx + t.origin_x, dw, sx, sw);
+    StretchAxis ay = stretch_axis(dy + t.origin_y, dh, sy, sh);
+    if (ax.dest_extent == 0 || ay.dest_extent == 0 || ax.src_extent == 0 || ay.src_extent == 0) return 0;
     int available = 0;
-    for (int r = sy; r < sy + sh; ++r) available += rows.row(r) != nullptr;
+    for (int r = ay.src_start; r < ay.src_start + ay.src_extent; ++r) available += rows.row(r) != nullptr;
 
-    RECT area = to_surface(t, dx, dy, dx + dw, dy + dh);
+    RECT area = stretch_area(t, ax, ay);
     if (empty(area)) return available;
-    int left = dx + t.origin_x, top = dy + t.origin_y;
     const DibFormat& f = rows.format;
-    bool one_to_one = dw == sw && !flip_x && rop == SRCCOPY;
+    bool one_to_one = ax.dest_extent == ax.src_extent && !ax.flip && rop == SRCCOPY;
     std::vector<uint32_t> converted;
     std::vector<int> columns;
     if (!one_to_one) {
         converted.resize(f.width);
         columns.resize(area.right - area.left);
         for (int x = area.left; x < area.right; ++x) {
-            int j = stretch_index(x - left, dw, sw);
-            int c = sx + (flip_x ? sw - 1 - j : j);
+            int c = ax.source_of(x);
             columns[x - area.left] = (c >= 0 && c < f.width) ? c : -1;
         }
     }
     for (int y = area.top; y < area.bottom; ++y) {
-        int j = stretch_index(y - top, dh, sh);
-        const uint8_t* data = rows.row(sy + (flip_y ? sh - 1 - j : j));
+        const uint8_t* data = rows.row(ay.source_of(y));
         if (!data) continue;
         uint32_t* out = pixel_at(t, area.left, y);
         if (one_to_one) {
             // Columns of the destination that have a source column.
-            int first = std::max(area.left, left - sx), last = std::min(area.right, left - sx + f.width);
-            if (first < last) convert_row(f, data, sx + first - left, last - first, out + (first - area.left));
+            int shift = ax.dest_start - ax.src_start;
+            int first = std::max(area.left, shift), last = std::min(area.right, shift + f.width);
+            if (first < last) convert_row(f, data, first - shift, last - first, out + (first - area.left));
             continue;
         }
         convert_row(f, data, 0, f.width, converted.data());

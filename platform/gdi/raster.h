@@ -34,6 +34,33 @@ inline RECT to_surface(const Target& t, int left, int top, int right, int bottom
 
 inline uint32_t* pixel_at(const Target& t, int x, int y) { return t.pixels + size_t(y) * t.stride + x; }
 
+// One axis of a nearest-neighbour stretch. A negative extent mirrors: stretch_axis makes
+// both extents positive and notes the mirroring in `flip`.
+struct StretchAxis {
+    int dest_start, dest_extent, src_start, src_extent;
+    bool flip;
+
+    // The source coordinate of destination coordinate `d`, sampling the centre of each
+    // destination pixel.
+    int source_of(int d) const {
+        long long i = d - dest_start;
+        long long j = ((2 * i + 1) * src_extent) / (2LL * dest_extent);
+        if (flip) j = src_extent - 1 - j;
+        return src_start + int(j);
+    }
+};
+inline StretchAxis stretch_axis(int dest_start, int dest_extent, int src_start, int src_extent) {
+    bool flip = false;
+    if (dest_extent < 0) dest_start += dest_extent, dest_extent = -dest_extent, flip = !flip;
+    if (src_extent < 0) src_start += src_extent, src_extent = -src_extent, flip = !flip;
+    return StretchAxis{dest_start, dest_extent, src_start, src_extent, flip};
+}
+// The destination rectangle of a stretch (surface coordinates), clipped.
+inline RECT stretch_area(const Target& t, const StretchAxis& x, const StretchAxis& y) {
+    return intersect(RECT{x.dest_start, y.dest_start, x.dest_start + x.dest_extent, y.dest_start + y.dest_extent},
+                     t.clip);
+}
+
 // `over` laid on `under` with coverage alpha (0-255).
 inline uint32_t blend(uint32_t under, uint32_t over, unsigned alpha) {
     if (alpha >= 255) return over;

@@ -122,6 +122,15 @@ TEST(StretchDIBits, doubles_an_image_and_reports_its_scan_lines) {
     EXPECT_EQ(dest.Picture(kLegend), (Picture{"rrgg", "rrgg", "bb##", "bb##"}));
 }
 
+TEST(StretchDIBits, mirrors_along_negative_destination_extents) {
+    Dib dib = Describe(2, 2, 8, kPalette);
+    const uint8_t bits[] = {3, 0, 0, 0, 1, 2, 0, 0};  // picture: rg over b#
+    MemoryDc dest(4, 2);
+    EXPECT_EQ(StretchDIBits(dest.dc(), 2, 2, -2, -2, 0, 0, 2, 2, bits, dib.info(), DIB_RGB_COLORS, SRCCOPY), 2);
+    EXPECT_EQ(StretchDIBits(dest.dc(), 4, 0, -2, 2, 0, 0, 2, 2, bits, dib.info(), DIB_RGB_COLORS, SRCCOPY), 2);
+    EXPECT_EQ(dest.Picture(kLegend), (Picture{"#bgr", "gr#b"})) << "left: turned half round; right: left for right";
+}
+
 TEST(StretchDIBits, counts_source_rows_of_a_bottom_up_image_from_its_bottom_edge) {
     Dib dib = Describe(2, 2, 8, kPalette);
     const uint8_t bits[] = {3, 0, 0, 0, 1, 2, 0, 0};
