@@ -25,15 +25,13 @@ int logEnabled = LogSwitch();
 
 int LogMessage(const char* format, ...)
 {
-    // Tenths of a second since the system started, the milliseconds taken as signed.
-    char stamp[24];
-    std::snprintf(stamp, sizeof stamp, "%i:  ", static_cast<int>(static_cast<int32_t>(timeGetTime())) / 100);
     if (!logEnabled)
         return 1;
     FILE* file = std::fopen("log.txt", "a+");
     if (file == nullptr)
         return 0;
-    std::fputs(stamp, file);
+    // Tenths of a second since the system started, the milliseconds taken as signed.
+    std::fprintf(file, "%i:  ", static_cast<int32_t>(timeGetTime()) / 100);
     va_list arguments;
     va_start(arguments, format);
     std::vfprintf(file, format, arguments);
