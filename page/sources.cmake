@@ -1,3 +1,4 @@
+# The page and painting: page buffers, page files, palette, point queue, fill and clear.
 target_sources(mellowtint_program PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/page_buffers.cpp
     ${CMAKE_CURRENT_LIST_DIR}/page_file.cpp
