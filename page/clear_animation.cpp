@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "audio/effects.h"
-#include "page/flood_fill.h"
+#include "page/animation_pace.h"
 #include "page/page_buffers.h"
 #include "page/point_queue.h"
 

@@ -5,15 +5,13 @@
 
 #include "audio/effects.h"
 #include "audio/no_repeat_picker.h"
+#include "page/animation_pace.h"
 #include "page/page_buffers.h"
 #include "page/point_queue.h"
-#include "shell/app.h"
-#include "ui/screen.h"
 
 namespace {
 
 constexpr int POINTS_PER_REDRAW = 2501;
-constexpr DWORD LOOP_AFTER_MS = 450;
 
 void TakeNeighbour(PointQueue& queue, int x, int y, int width, int height, BYTE colour)
 {
@@ -52,47 +50,4 @@ void FloodFill(int x, int y, int colour)
             break;
     }
     EndAnimation(pace);
-}
-
-AnimationPace StartAnimationPace(int loopSound)
-{
-    const DWORD now = GetTickCount();
-    return AnimationPace{now, now, false, loopSound};
-}
-
-void ShowAnimationStep(AnimationPace& pace)
-{
-    DWORD now = GetTickCount();
-    while (now == pace.lastShown)
-        now = GetTickCount();
-    pace.lastShown = now;
-    if (!pace.loopStarted && now - pace.start > LOOP_AFTER_MS) {
-        PlayEffectLooped(pace.loopSound);
-        pace.loopStarted = true;
-    }
-    DrawPageOnMainWindow();
-}
-
-void EndAnimation(const AnimationPace& pace)
-{
-    DrawPageOnMainWindow();
-    if (pace.loopStarted)
-        StopEffects();
-}
-
-void DrawPageOnMainWindow()
-{
-    HDC hdc = GetDC(hwndMain);
-    DrawPage(hdc);
-    ReleaseDC(hwndMain, hdc);
-}
-
-bool DispatchOneMessage()
-{
-    MSG msg;
-    if (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
-    return lpDib != nullptr;
 }

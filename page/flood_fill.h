@@ -1,6 +1,5 @@
-// The visible breadth-first fill of a page region, and the pacing both page animations
-// share: each step shown waits for the next clock tick, a looped sound takes over once
-// the animation has run for more than 450 ms, and one message is handled at a time.
+// The visible breadth-first fill of a page region: redrawn every 2501 points at the pace
+// of page/animation_pace.h, with one waiting message handled after every point.
 #pragma once
 
 #include "win32.h"
@@ -8,22 +7,3 @@
 // Fills the 4-connected region of page point (x, y) with colour (1 to 224), stopping at
 // line pixels and pixels of that colour. The caller has checked the point and its pixel.
 void FloodFill(int x, int y, int colour);
-
-struct AnimationPace {
-    DWORD start;      // tick count when the animation began
-    DWORD lastShown;  // tick count of the last step shown
-    bool loopStarted;
-    int loopSound;
-};
-
-AnimationPace StartAnimationPace(int loopSound);  // reads the tick count once
-// Busy-waits for the tick count to change, starts the loop if its time has come, and
-// draws the page on the main window.
-void ShowAnimationStep(AnimationPace& pace);
-void EndAnimation(const AnimationPace& pace);  // the last drawing; stops a started loop
-
-void DrawPageOnMainWindow();
-// Handles at most one waiting message of the thread. Returns false when that message
-// ended the page: the main window was destroyed (a close request reaches it even during
-// a fill or a clear) and the page buffers were released, so the animation must stop.
-bool DispatchOneMessage();

@@ -3,6 +3,7 @@
 // which the waits for the next 15.625 ms clock tick set.
 #include <benchmark/benchmark.h>
 
+#include "page/animation_pace.h"
 #include "page/clear_animation.h"
 #include "page/flood_fill.h"
 #include "page/page_buffers.h"
