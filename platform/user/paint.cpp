@@ -13,17 +13,6 @@
 namespace user {
 namespace {
 
-RECT client_rect(const Window& window) {
-    return RECT{0, 0, window.rect.right - window.rect.left, window.rect.bottom - window.rect.top};
-}
-
-RECT screen_rect(const Window& window) {
-    POINT origin = client_origin_on_screen(window);
-    RECT rect = client_rect(window);
-    OffsetRect(&rect, origin.x, origin.y);
-    return rect;
-}
-
 void set_update(Window& window, const RECT& update) {
     bool was_invalid = !IsRectEmpty(&window.update);
     window.update = update;

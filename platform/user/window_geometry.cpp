@@ -14,9 +14,7 @@ bool window_screen_rect(HWND hwnd, RECT& rect) {
     }
     Window* window = find_window(hwnd);
     if (!window) return false;
-    POINT origin = client_origin_on_screen(*window);
-    rect = RECT{origin.x, origin.y, origin.x + window->rect.right - window->rect.left,
-                origin.y + window->rect.bottom - window->rect.top};
+    rect = screen_rect(*window);
     return true;
 }
 

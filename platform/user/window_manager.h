@@ -74,6 +74,9 @@ bool is_effectively_enabled(const Window& window);  // it and every ancestor ena
 // topmost visible child at that point, down the tree. Null when none.
 HWND window_at(POINT screen_point);
 POINT client_origin_on_screen(const Window& window);
+// The window's client area (no frames in this layer): from (0, 0), and on the screen.
+RECT client_rect(const Window& window);
+RECT screen_rect(const Window& window);
 void raise_to_top(Window& window);
 
 // ---- messages -----------------------------------------------------------------

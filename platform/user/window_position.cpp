@@ -63,6 +63,17 @@ POINT client_origin_on_screen(const Window& window) {
     return origin;
 }
 
+RECT client_rect(const Window& window) {
+    return RECT{0, 0, window.rect.right - window.rect.left, window.rect.bottom - window.rect.top};
+}
+
+RECT screen_rect(const Window& window) {
+    POINT origin = client_origin_on_screen(window);
+    RECT rect = client_rect(window);
+    OffsetRect(&rect, origin.x, origin.y);
+    return rect;
+}
+
 HWND window_at(POINT screen_point) {
     for (HWND top : top_level_windows()) {
         Window* w = find_window(top);
@@ -107,9 +118,7 @@ BOOL WINAPI GetWindowRect(HWND hWnd, LPRECT lpRect) {
     }
     Window* window = window_or_error(hWnd);
     if (!window) return FALSE;
-    POINT origin = client_origin_on_screen(*window);
-    *lpRect = RECT{origin.x, origin.y, origin.x + window->rect.right - window->rect.left,
-                   origin.y + window->rect.bottom - window->rect.top};
+    *lpRect = screen_rect(*window);
     return TRUE;
 }
 
@@ -121,7 +130,7 @@ BOOL WINAPI GetClientRect(HWND hWnd, LPRECT lpRect) {
     }
     Window* window = window_or_error(hWnd);
     if (!window) return FALSE;
-    *lpRect = RECT{0, 0, window->rect.right - window->rect.left, window->rect.bottom - window->rect.top};
+    *lpRect = client_rect(*window);
     return TRUE;
 }
 
