@@ -60,18 +60,17 @@ ATOM add_class(const WNDCLASSA& definition, HINSTANCE instance) {
     return c->atom;
 }
 
+// The controls and the dialog class belong to no instance, so every module can use them.
 void register_system_classes_once() {
     static std::once_flag once;
     std::call_once(once, [] {
-        register_system_class(button_class());
-        register_system_class(static_class());
-        register_system_class(dialog_class());
+        add_class(button_class(), nullptr);
+        add_class(static_class(), nullptr);
+        add_class(dialog_class(), nullptr);
     });
 }
 
 }  // namespace
-
-ATOM register_system_class(const WNDCLASSA& definition) { return add_class(definition, nullptr); }
 
 std::shared_ptr<const WindowClass> find_class(LPCSTR name, HINSTANCE instance) {
     if (!name) return nullptr;

@@ -49,8 +49,6 @@ struct Window {
 };
 
 // ---- classes ----------------------------------------------------------------
-// Registers a class every module can use (the controls and the dialog class).
-ATOM register_system_class(const WNDCLASSA& definition);
 // A class by name (case-insensitive) or atom: the instance's own first, then the system's.
 std::shared_ptr<const WindowClass> find_class(LPCSTR name, HINSTANCE instance);
 
