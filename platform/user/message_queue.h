@@ -50,7 +50,7 @@ struct ThreadQueue {
     // Used by the owning thread only.
     std::deque<InputEvent> input;
     std::vector<Timer> timers;
-    int windows_to_paint = 0;  // visible windows with a non-empty update region
+    int windows_to_paint = 0;  // visible windows with a non-empty update region (paint.cpp counts)
     bool quit_posted = false;
     int quit_code = 0;
     uint64_t last_poll_ms = 0;
@@ -68,9 +68,6 @@ void post_to(ThreadQueue& queue, const MSG& msg);
 void queue_input(const InputEvent& event);
 // Removes every queued message addressed to a destroyed window.
 void forget_window_messages(HWND hwnd);
-
-// The update region changed between empty and non-empty (paint.cpp keeps the count).
-void note_paint_needed(ThreadQueue& queue, bool needed);
 
 // ---- timers (timer.cpp) ----
 // The earliest due time of the thread's timers, or UINT64_MAX.

@@ -13,6 +13,9 @@
 namespace user {
 namespace {
 
+// The queue counts its windows whose update region is not empty.
+void note_paint_needed(ThreadQueue& queue, bool needed) { queue.windows_to_paint += needed ? 1 : -1; }
+
 void set_update(Window& window, const RECT& update) {
     bool was_invalid = !IsRectEmpty(&window.update);
     window.update = update;
@@ -60,8 +63,6 @@ Window* first_to_paint(HWND hwnd, ThreadQueue& queue, HWND filter) {
 }
 
 }  // namespace
-
-void note_paint_needed(ThreadQueue& queue, bool needed) { queue.windows_to_paint += needed ? 1 : -1; }
 
 void forget_update(Window& window) { set_update(window, RECT{}); }
 
