@@ -41,8 +41,7 @@ int32_t ReadVarLen(const BYTE** position, const BYTE* end) {
     }
 }
 
-// Moves past count bytes; false (the position at the end) when fewer are left.
-static bool SkipTrackBytes(const BYTE** position, const BYTE* end, uint32_t count) {
+bool SkipTrackBytes(const BYTE** position, const BYTE* end, uint32_t count) {
     if ((size_t)(end - *position) < count) {
         *position = end;
         return false;

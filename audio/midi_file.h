@@ -36,6 +36,8 @@ void FreeMidiSong(MidiSong* song);
 const char* ValidateTrack(MidiSong* song, int trackIndex);
 // The next byte (0 to 255), advancing *position; -1 at end, without advancing.
 int ReadTrackByte(const BYTE** position, const BYTE* end);
+// Moves past count bytes; false, with the position at end, when fewer are left.
+bool SkipTrackBytes(const BYTE** position, const BYTE* end, uint32_t count);
 // A variable-length quantity, or -1 when the data ends or the value grows past 0x7FFFFF
 // before its last byte.
 int32_t ReadVarLen(const BYTE** position, const BYTE* end);

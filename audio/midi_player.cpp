@@ -104,14 +104,13 @@ static int32_t NextVarLen(MidiTrack* track) {
     return value;
 }
 
+// Moves past count bytes; a track that has ended, or has fewer left, ends at its end.
 static void SkipBytes(MidiTrack* track, int32_t count) {
     const BYTE* end = track->data + track->length;
-    if (track->ended || end - track->readPosition < count) {
+    if (track->ended || !SkipTrackBytes(&track->readPosition, end, (uint32_t)count)) {
         track->readPosition = end;
         track->ended = TRUE;
-        return;
     }
-    track->readPosition += count;
 }
 
 BOOL MidiPlayer::ProcessEvent(MidiTrack* track) {
