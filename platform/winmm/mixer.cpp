@@ -34,8 +34,6 @@ Mixer& state() {
     return *mixer;
 }
 
-void pull(float* stereo, int frames, void*) { render(stereo, frames); }
-
 // Adds the voice to out; stops the voice when a one-shot sound has played through.
 void mix_voice(EffectVoice& voice, float* out, int frames) {
     const WaveSound& sound = *voice.sound;
@@ -63,6 +61,20 @@ void mix_voice(EffectVoice& voice, float* out, int frames) {
     }
 }
 
+// What the host's audio thread pulls: the synthesiser, then the effect added on top,
+// clipped to -1..1, as interleaved stereo.
+void pull(float* stereo, int frames, void*) {
+    Mixer& m = state();
+    std::lock_guard lock(m.mutex);
+    if (m.synth) {
+        fluid_synth_write_float(m.synth, frames, stereo, 0, 2, stereo, 1, 2);
+    } else {
+        std::fill(stereo, stereo + 2 * frames, 0.0f);
+    }
+    if (m.voice.playing) mix_voice(m.voice, stereo, frames);
+    for (int i = 0; i < 2 * frames; ++i) stereo[i] = std::clamp(stereo[i], -1.0f, 1.0f);
+}
+
 }  // namespace
 
 void open_device() {
@@ -83,18 +95,6 @@ void attach_synth(fluid_synth_t* synth) {
     Mixer& m = state();
     std::lock_guard lock(m.mutex);
     m.synth = synth;
-}
-
-void render(float* stereo, int frames) {
-    Mixer& m = state();
-    std::lock_guard lock(m.mutex);
-    if (m.synth) {
-        fluid_synth_write_float(m.synth, frames, stereo, 0, 2, stereo, 1, 2);
-    } else {
-        std::fill(stereo, stereo + 2 * frames, 0.0f);
-    }
-    if (m.voice.playing) mix_voice(m.voice, stereo, frames);
-    for (int i = 0; i < 2 * frames; ++i) stereo[i] = std::clamp(stereo[i], -1.0f, 1.0f);
 }
 
 }  // namespace winmm::mixer

@@ -22,8 +22,4 @@ void play_effect(std::shared_ptr<const WaveSound> sound, bool loop);
 // is running, so the caller may delete the synthesiser afterwards.
 void attach_synth(fluid_synth_t* synth);
 
-// Renders frames of interleaved stereo: the synthesiser, then the effect added on top,
-// clipped to -1..1. The host's audio thread calls this.
-void render(float* stereo, int frames);
-
 }  // namespace winmm::mixer
