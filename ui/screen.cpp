@@ -10,6 +10,7 @@
 #include "shell/input.h"
 #include "shell/main_window.h"
 #include "ui/button_bar.h"
+#include "ui/offscreen_bitmap.h"
 
 void CopyFromBitmap(HDC target, HBITMAP bitmap, int x, int y, int w, int h, int sx, int sy)
 {

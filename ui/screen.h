@@ -4,7 +4,6 @@
 #pragma once
 
 #include "win32.h"
-#include "ui/offscreen_bitmap.h"
 
 constexpr int SCREEN_WIDTH = 800;
 constexpr int SCREEN_HEIGHT = 600;
