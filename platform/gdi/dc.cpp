@@ -87,7 +87,6 @@ bool resolve_target(HDC hdc, Target& target) {
     }
     RECT client{}, clip{};
     if (!user::window_screen_rect(dc->hwnd, client) || !user::window_clip_rect(dc->hwnd, clip)) return false;
-    clip = intersect(clip, RECT{0, 0, host::screen_width, host::screen_height});
     if (dc->has_paint_area) {
         RECT area = dc->paint_area;
         area.left += client.left, area.right += client.left;

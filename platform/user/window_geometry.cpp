@@ -23,12 +23,11 @@ bool window_clip_rect(HWND hwnd, RECT& clip) {
     RECT screen{0, 0, host::screen_width, host::screen_height};
     IntersectRect(&clip, &clip, &screen);
     for (Window* w = find_window(hwnd); w; w = find_window(w->parent)) {
-        RECT outer;
         if (!(w->style & WS_VISIBLE) || w->minimized) {
             SetRectEmpty(&clip);
             return true;
         }
-        window_screen_rect(w->handle, outer);
+        RECT outer = screen_rect(*w);
         IntersectRect(&clip, &clip, &outer);
     }
     return true;
