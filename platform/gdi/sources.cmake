@@ -1,3 +1,4 @@
+# GDI: the screen surface, DCs, objects, bitmaps, block transfers, DIB copies, shapes and text.
 target_sources(platform PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/screen.cpp
     ${CMAKE_CURRENT_LIST_DIR}/object.cpp
