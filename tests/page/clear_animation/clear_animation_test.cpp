@@ -63,7 +63,10 @@ TEST_F(ClearAnimationTest, each_of_the_94_frames_reaches_six_steps_further) {
         c.draw();
         const std::vector<BYTE> before(lpDib, lpDib + PAGE_BYTES);
         int badFrames = 0;
+        int cornerFrame = 0;  // the frame that reached the lower-right corner, 558 steps out
         window.Run([] { ClearAnimation(); }, [&](int frame) {
+            if (cornerFrame == 0 && lpDibClear[PageOffset(PAGE_WIDTH - 1, PAGE_HEIGHT - 1)] == 225)
+                cornerFrame = frame;
             // Frame k ends at the first point 6k steps out: everything up to 6k steps has
             // been reached, nothing 6k + 2 steps or more.
             int wrong = 0;
@@ -82,7 +85,7 @@ TEST_F(ClearAnimationTest, each_of_the_94_frames_reaches_six_steps_further) {
                 ADD_FAILURE() << "frame " << frame << ": " << wrong << " pixels out of place";
         });
         EXPECT_EQ(window.Steps(), 94);
-        EXPECT_EQ(StepsFromCentre(PAGE_WIDTH - 1, PAGE_HEIGHT - 1), 6 * 93) << "frame 93 ends at the far corner";
+        EXPECT_EQ(cornerFrame, 93) << "frame 93 ends at the far corner";
     }
 }
 
