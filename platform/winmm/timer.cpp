@@ -37,8 +37,12 @@ struct TimerEvent {
     LPTIMECALLBACK callback;
     DWORD_PTR user;
     Clock::time_point due;
-    DWORD due_ms;
 };
+
+// A deadline in timeGetTime's terms: both read the system's monotonic clock.
+DWORD milliseconds_of(Clock::time_point t) {
+    return DWORD(std::chrono::duration_cast<Milliseconds>(t.time_since_epoch()).count());
+}
 
 thread_local std::optional<DWORD> current_due_ms;
 
@@ -58,8 +62,7 @@ public:
         }
         UINT id = next_id_++;
         if (next_id_ == 0) next_id_ = 1;
-        events_.push_back({id, delay, periodic, callback, user, Clock::now() + Milliseconds(delay),
-                           timeGetTime() + delay});
+        events_.push_back({id, delay, periodic, callback, user, Clock::now() + Milliseconds(delay)});
         changed_.notify_one();
         return id;
     }
@@ -108,7 +111,7 @@ private:
             }
             running_ = event.id;
             lock.unlock();
-            current_due_ms = event.due_ms;
+            current_due_ms = milliseconds_of(event.due);
             event.callback(event.id, 0, event.user, 0, 0);
             current_due_ms.reset();
             lock.lock();
@@ -124,7 +127,6 @@ private:
             steps = UINT((now - event.due) / period) + 1;
         }
         event.due += period * steps;
-        event.due_ms += event.period * steps;
     }
 
     std::mutex mutex_;

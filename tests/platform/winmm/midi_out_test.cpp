@@ -97,12 +97,19 @@ void CALLBACK send_note(UINT id, UINT, DWORD_PTR user, DWORD_PTR, DWORD_PTR) {
 
 TEST_F(MidiOutTest, messages_sent_from_a_periodic_timer_are_recorded_at_the_periods_they_were_due) {
     Sender sender{device};
+    DWORD before = timeGetTime();
     ASSERT_NE(timeSetEvent(1, 0, send_note, DWORD_PTR(&sender), TIME_PERIODIC), 0u);
+    DWORD after = timeGetTime();
     auto give_up = std::chrono::steady_clock::now() + 10s;
     while (sender.calls < 5 && std::chrono::steady_clock::now() < give_up) std::this_thread::sleep_for(1ms);
+    DWORD seen_at = timeGetTime();
     auto records = headless::recorded_midi();
     ASSERT_EQ(records.size(), 5u);
     for (size_t i = 1; i < records.size(); ++i) EXPECT_EQ(records[i].time_ms - records[0].time_ms, i);
+    // The due times are on timeGetTime's clock: the first one period after the timer was set.
+    EXPECT_GE(records[0].time_ms, before + 1);
+    EXPECT_LE(records[0].time_ms, after + 1);
+    EXPECT_LE(records[4].time_ms, seen_at);
 }
 
 }  // namespace
