@@ -224,18 +224,17 @@ BOOL WINAPI WaitMessage(void) {
 
 DWORD WINAPI GetMessageTime(void) { return current_queue().message_time; }
 
+// A null window posts to the calling thread's own queue.
 BOOL WINAPI PostMessageA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
-    POINT pt{};
+    ThreadQueue* queue = &current_queue();
+    if (hWnd) {
+        Window* window = window_or_error(hWnd);
+        if (!window) return FALSE;
+        queue = window->queue.get();
+    }
     int x = 0, y = 0;
     host::mouse_position(x, y);
-    pt = {x, y};
-    if (!hWnd) {
-        post_to(current_queue(), MSG{nullptr, Msg, wParam, lParam, GetTickCount(), pt});
-        return TRUE;
-    }
-    Window* window = window_or_error(hWnd);
-    if (!window) return FALSE;
-    post_to(*window->queue, MSG{hWnd, Msg, wParam, lParam, GetTickCount(), pt});
+    post_to(*queue, MSG{hWnd, Msg, wParam, lParam, GetTickCount(), POINT{x, y}});
     return TRUE;
 }
 
