@@ -110,6 +110,13 @@ void wait_for_more(ThreadQueue& queue) {
 
 bool valid_filter(HWND filter) { return !filter || filter == HWND(-1) || find_window(filter); }
 
+// The argument checks of GetMessageA and PeekMessageA; false with the error set.
+bool valid_arguments(const MSG* msg, HWND filter) {
+    if (msg && valid_filter(filter)) return true;
+    SetLastError(msg ? ERROR_INVALID_WINDOW_HANDLE : ERROR_INVALID_PARAMETER);
+    return false;
+}
+
 }  // namespace
 
 ThreadQueue& current_queue() { return *current_queue_shared(); }
@@ -186,10 +193,7 @@ LRESULT send_message(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 using namespace user;
 
 BOOL WINAPI PeekMessageA(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax, UINT wRemoveMsg) {
-    if (!lpMsg || !valid_filter(hWnd)) {
-        SetLastError(lpMsg ? ERROR_INVALID_WINDOW_HANDLE : ERROR_INVALID_PARAMETER);
-        return FALSE;
-    }
+    if (!valid_arguments(lpMsg, hWnd)) return FALSE;
     ThreadQueue& queue = current_queue();
     // A filtered look (such as throwing away queued input) must see every event the host
     // has, however recently it was asked; the unfiltered look of a busy loop need not.
@@ -201,10 +205,7 @@ BOOL WINAPI PeekMessageA(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFi
 }
 
 BOOL WINAPI GetMessageA(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax) {
-    if (!lpMsg || !valid_filter(hWnd)) {
-        SetLastError(lpMsg ? ERROR_INVALID_WINDOW_HANDLE : ERROR_INVALID_PARAMETER);
-        return -1;
-    }
+    if (!valid_arguments(lpMsg, hWnd)) return -1;
     ThreadQueue& queue = current_queue();
     bool force_poll = false;
     while (!find_message(queue, *lpMsg, hWnd, wMsgFilterMin, wMsgFilterMax, true, force_poll)) {
