@@ -101,12 +101,6 @@ std::optional<ResolvedTemplate> resolve(LPCDLGTEMPLATEA dialog_template, HINSTAN
     return resolved;
 }
 
-HWND top_level(HWND hwnd) {
-    while (hwnd && (GetWindowLongA(hwnd, GWL_STYLE) & WS_CHILD))
-        hwnd = GetParent(hwnd);
-    return hwnd;
-}
-
 // Where the dialog goes on the screen: relative to the owner's client area unless
 // DS_ABSALIGN, centred on the screen with DS_CENTER.
 RECT dialog_screen_rect(const DialogTemplate& dialog, HWND owner) {
@@ -299,7 +293,7 @@ INT_PTR WINAPI DialogBoxIndirectParamA(HINSTANCE hInstance, LPCDLGTEMPLATEA hDia
     std::optional<user::ResolvedTemplate> resolved = user::resolve(hDialogTemplate, hInstance);
     if (!resolved)
         return -1;
-    HWND owner = user::top_level(hWndParent);
+    HWND owner = user::top_level_of(hWndParent);  // null for none or the desktop
     HFONT font = user::create_dialog_font(resolved->dialog);
     std::vector<HWND> controls;
     HWND dialog = user::create_dialog(hInstance, *resolved, owner, lpDialogFunc, font, controls);

@@ -405,6 +405,29 @@ TEST_F(ModalDialog, an_owner_disabled_before_the_dialog_stays_disabled_after_it)
     EnableWindow(owner, TRUE);
 }
 
+TEST_F(ModalDialog, a_child_window_given_as_owner_makes_its_top_level_window_the_owner) {
+    HWND child = CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE, 10, 10, 50, 20, owner, nullptr,
+                                 GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(child, nullptr);
+    HWND dialog_owner = nullptr;
+    BOOL owner_enabled_inside = TRUE;
+    current_procedure() = [&](HWND dialog, UINT message, WPARAM, LPARAM) -> INT_PTR {
+        if (message == WM_INITDIALOG)
+            PostMessageA(dialog, kLeaveNow, 0, 0);
+        if (message == kLeaveNow) {
+            dialog_owner = GetParent(dialog);
+            owner_enabled_inside = IsWindowEnabled(owner);
+            EndDialog(dialog, 1);
+        }
+        return FALSE;
+    };
+    EXPECT_EQ(run(fixtures::build_template(program_dialog("about")), child), 1);
+    EXPECT_EQ(dialog_owner, owner);
+    EXPECT_FALSE(owner_enabled_inside);
+    EXPECT_TRUE(IsWindowEnabled(owner));
+    DestroyWindow(child);
+}
+
 struct BadTemplate {
     const char* name;
     std::vector<std::byte> (*bytes)();
