@@ -11,6 +11,8 @@
 //
 // When the script has run out the host posts WM_QUIT (through a Quit event); if the
 // program still waits two seconds later, it aborts with a message instead of hanging.
+// Without a script, ten seconds of waiting with no event or wake (timers do not count)
+// abort the same way.
 #pragma once
 
 #include <cstddef>
