@@ -1,7 +1,6 @@
-// Implements: the system class record, the state and common messages of controls, control
-// fonts, the control-colour request
-// controls send to their parent and its default answer, transparent background filling,
-// reading a window text (see control.h).
+// What the button and static controls share (see control.h): their class record, their
+// state and common messages, control fonts, the control-colour request sent to the parent
+// and its default answer, background filling that skips the null brush, reading a window text.
 #include "user/control.h"
 
 namespace user {
