@@ -52,6 +52,19 @@ BOOL shift_by_client_origin(HWND hwnd, LPPOINT point, int direction) {
     return TRUE;
 }
 
+// A rectangle of the window, `measure` telling which; the desktop's are both the screen.
+BOOL rect_of(HWND hwnd, LPRECT out, RECT (*measure)(const Window&)) {
+    if (!out) return FALSE;
+    if (hwnd == desktop) {
+        *out = screen();
+        return TRUE;
+    }
+    Window* window = window_or_error(hwnd);
+    if (!window) return FALSE;
+    *out = measure(*window);
+    return TRUE;
+}
+
 }  // namespace
 
 POINT client_origin_on_screen(const Window& window) {
@@ -110,29 +123,9 @@ using namespace user;
 
 HWND WINAPI GetDesktopWindow(void) { return desktop; }
 
-BOOL WINAPI GetWindowRect(HWND hWnd, LPRECT lpRect) {
-    if (!lpRect) return FALSE;
-    if (hWnd == desktop) {
-        *lpRect = screen();
-        return TRUE;
-    }
-    Window* window = window_or_error(hWnd);
-    if (!window) return FALSE;
-    *lpRect = screen_rect(*window);
-    return TRUE;
-}
+BOOL WINAPI GetWindowRect(HWND hWnd, LPRECT lpRect) { return rect_of(hWnd, lpRect, screen_rect); }
 
-BOOL WINAPI GetClientRect(HWND hWnd, LPRECT lpRect) {
-    if (!lpRect) return FALSE;
-    if (hWnd == desktop) {
-        *lpRect = screen();
-        return TRUE;
-    }
-    Window* window = window_or_error(hWnd);
-    if (!window) return FALSE;
-    *lpRect = client_rect(*window);
-    return TRUE;
-}
+BOOL WINAPI GetClientRect(HWND hWnd, LPRECT lpRect) { return rect_of(hWnd, lpRect, client_rect); }
 
 BOOL WINAPI ClientToScreen(HWND hWnd, LPPOINT lpPoint) { return shift_by_client_origin(hWnd, lpPoint, +1); }
 
