@@ -1,3 +1,3 @@
 # The screen and button bar, and the fonts and dialogs, each list their own files.
-include(${CMAKE_CURRENT_LIST_DIR}/screen_sources.cmake OPTIONAL)
-include(${CMAKE_CURRENT_LIST_DIR}/dialog_sources.cmake OPTIONAL)
+include(${CMAKE_CURRENT_LIST_DIR}/screen_sources.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/dialog_sources.cmake)
