@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "kernel/instance_directory.h"
 #include "shell/app.h"
 #include "shell/single_instance.h"
 #include "tests/scenarios/scenario_support.h"
@@ -19,6 +20,17 @@ extern char** environ;
 namespace {
 
 std::string selfPath;
+
+// Names the scope both processes share and removes its directory when the test ends
+// (a private scope is removed by the host itself; a named one is the test's to clear).
+struct SharedScope {
+    explicit SharedScope(const std::string& name) { headless::set_instance_scope(name); }
+    ~SharedScope()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(kernel::instance_directory(), ignored);
+    }
+};
 
 // Exit status of the second instance: 0 ended with code 0 and made no window.
 int RunAsSecondInstance(const std::string& scope)
@@ -61,7 +73,7 @@ TEST(SecondInstance, restores_and_enables_the_first_window_and_ends_with_code_0)
 {
     ScenarioDirectory directory;
     const std::string scope = "second-instance-" + std::to_string(getpid());
-    headless::set_instance_scope(scope);
+    SharedScope shared(scope);
     pid_t child = 0;
     int status = -1;
     int restoresBefore = 0;
@@ -88,7 +100,7 @@ TEST(SecondInstance, restores_and_enables_the_first_window_and_ends_with_code_0)
 TEST(SecondInstance, a_start_before_the_first_has_its_window_ends_at_once_with_code_0)
 {
     const std::string scope = "second-instance-early-" + std::to_string(getpid());
-    headless::set_instance_scope(scope);
+    SharedScope shared(scope);
     MapSharedSection();
     char mutexName[64];
     BuildMutexName(mutexName, sizeof mutexName);
