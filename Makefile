@@ -4,12 +4,10 @@ JOBS ?= $(shell nproc)
 RELEASE := build/release
 TEST := build/test
 
-.PHONY: run test build bench assets deps
+.PHONY: run test build bench assets
 
-deps:
-	@tools/install_deps.sh
-
-build: deps
+build:
+	@tools/install_deps.sh build run
 	@echo "build: configuring and compiling Mellowtint in $(RELEASE)"
 	@cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
 	@cmake --build $(RELEASE) -j $(JOBS) --target mellowtint
@@ -17,16 +15,19 @@ build: deps
 run: build
 	@tools/launch.sh $(RELEASE)/mellowtint
 
-test: deps
+test:
+	@tools/install_deps.sh build run test
 	@echo "test: building with AddressSanitizer and UndefinedBehaviorSanitizer in $(TEST)"
 	@cmake -S . -B $(TEST) -DCMAKE_BUILD_TYPE=Debug -DMELLOWTINT_SANITIZE=ON > /dev/null
 	@cmake --build $(TEST) -j $(JOBS)
 	@cd $(TEST) && ctest --output-on-failure -j $(JOBS)
 
-bench: deps
+bench:
+	@tools/install_deps.sh build run test
 	@cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
 	@cmake --build $(RELEASE) -j $(JOBS)
 	@for b in $(RELEASE)/bench/*_bench; do echo "== $$b"; $$b; done
 
 assets:
+	@tools/install_deps.sh assets
 	@tools/assets/make_assets.sh
