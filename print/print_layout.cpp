@@ -1,6 +1,8 @@
 // printLayout and "printer.dta": exactly 4 bytes, the value little-endian. Reading and
-// writing go through the 16-bit style file calls; no failure is reported.
+// writing go through the 16-bit style file calls; a file that cannot be had is only logged.
 #include "print/print_layout.h"
+
+#include "shell/diagnostics.h"
 
 static const char printLayoutFile[] = "printer.dta";
 
@@ -30,6 +32,9 @@ static HFILE OpenLayoutFile(bool* created)
         file = _lcreat(printLayoutFile, 0);
         *created = file != HFILE_ERROR;
     }
+    // Nothing of the child's is lost: the print method in use stays for this run.
+    if (file == HFILE_ERROR)
+        LogMessage("%s cannot be opened or created (error %u)", printLayoutFile, unsigned(GetLastError()));
     return file;
 }
 

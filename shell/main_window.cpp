@@ -51,12 +51,42 @@ LRESULT LeaveIntro(HWND hwnd)
     return 0;
 }
 
+// NOTE: built in, like the memory messages: the string table has no text for it.
+static const char saveFailedText[] =
+    "Mellowtint could not save this page. Your colouring stays on the screen, but it will be lost "
+    "when you quit or turn the page.";
+
+// Set when the child has been told that the current page cannot be saved and chose
+// Cancel; the next quit or turn then goes on without the page, as the message said.
+static bool pageLossAccepted = false;
+
+// Saves the current page before it is left. A save that fails says so, with Retry and
+// Cancel; true when the page may be left (saved, or its loss accepted before).
+static bool SaveBeforeLeaving()
+{
+    while (!SavePage(PageTable[currentPage].fileName)) {
+        if (pageLossAccepted)
+            return true;
+        LPSTR caption = LoadText(5, 1);
+        if (MessageBoxA(hwndMain, saveFailedText, caption, MB_RETRYCANCEL | MB_ICONEXCLAMATION) != IDRETRY) {
+            pageLossAccepted = true;
+            return false;
+        }
+    }
+    pageLossAccepted = false;
+    return true;
+}
+
 // Saves the current page and moves `step` (+1 or -1) round the ring of six to the next
-// page that loads. A page that fails shows its message and is skipped; after a whole
+// page that loads; a page that cannot be saved stays unless the child accepts its loss. A page that fails shows its message and is skipped; after a whole
 // round without a load (the saved page itself included) the program gives up.
 static LRESULT TurnPage(HWND hwnd, int step)
 {
-    SavePage(PageTable[currentPage].fileName);
+    if (!SaveBeforeLeaving()) {
+        SetFocus(hwnd);
+        return 0;
+    }
+    pageLossAccepted = false;
     bool loaded = false;
     for (int tries = 0; tries < PAGE_COUNT && !loaded; ++tries) {
         currentPage = (currentPage + step + PAGE_COUNT) % PAGE_COUNT;
@@ -132,8 +162,12 @@ static LRESULT OnCommand(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     switch (id) {
     case IDC_QUIT:
+        // The save comes first: a child who keeps the page unsaved goes on with the music.
+        if (!SaveBeforeLeaving()) {
+            SetFocus(hwnd);
+            return 0;
+        }
         musicController.Stop();
-        SavePage(PageTable[currentPage].fileName);
         PostMessageA(hwnd, WM_CLOSE, 0, 0);
         return 0;
     case IDC_PRINT:

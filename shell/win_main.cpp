@@ -9,6 +9,7 @@
 #include "audio/no_repeat_picker.h"
 #include "audio/random_source.h"
 #include "page/page_buffers.h"
+#include "page/page_file.h"
 #include "page/palette.h"
 #include "shell/main_window.h"
 #include "shell/single_instance.h"
@@ -107,6 +108,7 @@ BOOL InitInstance(HINSTANCE hInstance, int nCmdShow)
         RestoreScreenMode();
         return FALSE;
     }
+    RecoverPageLeftovers();
     InitDialogTables();
     hbmTopBottomBorder = LoadBitmapA(hInst, "TopBottomBorder");
     hbmLeftRightBorder = LoadBitmapA(hInst, "LeftRightBorder");

@@ -1,6 +1,8 @@
-// Implements: CreateFileA, ReadFile, WriteFile, GetFileSize, FlushFileBuffers,
-// DeleteFileA, MoveFileExA (an atomic rename). No overlapped I/O, no attributes, no
-// security descriptors; DeleteFileA does not wait for other opens to close.
+// Implements: CreateFileA, ReadFile, WriteFile, GetFileSize, FlushFileBuffers, SetEndOfFile,
+// DeleteFileA, MoveFileExA and ReplaceFileA (atomic renames; write-through also syncs the
+// folder), GetFinalPathNameByHandleA (the POSIX path with every link resolved). No
+// overlapped I/O, no security descriptors, no backup file for ReplaceFileA; DeleteFileA
+// does not wait for other opens to close.
 #include "kernel/file.h"
 
 #include <fcntl.h>
@@ -9,6 +11,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
+#include <string>
 
 #include "kernel/file_share.h"
 #include "kernel/path.h"
@@ -39,6 +43,18 @@ int open_descriptor(const std::string& path, const OpenRequest& request, bool& r
         return open(path.c_str(), flags | O_WRONLY, 0666);
     }
     return open(path.c_str(), flags | O_RDONLY, 0666);
+}
+
+// Makes a rename durable: the file's data and the folder entry that names it.
+void sync_file_and_folder(const std::string& path) {
+    std::string folder = path.substr(0, path.find_last_of('/') + 1);
+    for (const std::string& name : {path, folder.empty() ? std::string(".") : folder}) {
+        int fd = open(name.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd >= 0) {
+            fsync(fd);
+            close(fd);
+        }
+    }
 }
 
 bool is_directory(int fd) {
@@ -227,12 +243,58 @@ BOOL WINAPI MoveFileExA(LPCSTR lpExistingFileName, LPCSTR lpNewFileName, DWORD d
         SetLastError(errno == EEXIST ? ERROR_ALREADY_EXISTS : error_from_errno(errno));
         return FALSE;
     }
-    if (dwFlags & MOVEFILE_WRITE_THROUGH) {
-        int fd = open(to.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd >= 0) {
-            fsync(fd);
-            close(fd);
-        }
+    if (dwFlags & MOVEFILE_WRITE_THROUGH) sync_file_and_folder(to);
+    return TRUE;
+}
+
+BOOL WINAPI SetEndOfFile(HANDLE hFile) {
+    auto file = find_file(handle_value(hFile));
+    if (!file) return FALSE;
+    off_t position = lseek(file->fd, 0, SEEK_CUR);
+    if (!file->writable || position < 0 || ftruncate(file->fd, position) != 0) {
+        SetLastError(file->writable ? error_from_errno(errno) : ERROR_ACCESS_DENIED);
+        return FALSE;
     }
     return TRUE;
+}
+
+// The replacement takes the replaced file's place, mode and, where this process may give
+// them, its owner and group. As on the platform, a replaced file that this process may not
+// write is refused, and so is a missing one.
+BOOL WINAPI ReplaceFileA(LPCSTR lpReplacedFileName, LPCSTR lpReplacementFileName, LPCSTR lpBackupFileName,
+                         DWORD dwReplaceFlags, LPVOID, LPVOID) {
+    if (!lpReplacedFileName || !lpReplacementFileName || lpBackupFileName) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    std::string replaced = posix_path(lpReplacedFileName), replacement = posix_path(lpReplacementFileName);
+    struct stat old {};
+    if (stat(replaced.c_str(), &old) != 0 || access(replaced.c_str(), W_OK) != 0) {
+        SetLastError(error_from_errno(errno));
+        return FALSE;
+    }
+    if (chown(replacement.c_str(), old.st_uid, old.st_gid) != 0) {
+        [[maybe_unused]] int group_only = chown(replacement.c_str(), uid_t(-1), old.st_gid);
+    }
+    if (chmod(replacement.c_str(), old.st_mode & 07777) != 0 || rename(replacement.c_str(), replaced.c_str()) != 0) {
+        SetLastError(error_from_errno(errno));
+        return FALSE;
+    }
+    if (dwReplaceFlags & REPLACEFILE_WRITE_THROUGH) sync_file_and_folder(replaced);
+    return TRUE;
+}
+
+DWORD WINAPI GetFinalPathNameByHandleA(HANDLE hFile, LPSTR lpszFilePath, DWORD cchFilePath, DWORD) {
+    auto file = find_file(handle_value(hFile));
+    if (!file) return 0;
+    char path[4096];
+    ssize_t length = readlink(("/proc/self/fd/" + std::to_string(file->fd)).c_str(), path, sizeof path);
+    if (length < 0 || size_t(length) >= sizeof path) {
+        SetLastError(length < 0 ? error_from_errno(errno) : ERROR_INSUFFICIENT_BUFFER);
+        return 0;
+    }
+    if (!lpszFilePath || cchFilePath <= DWORD(length)) return DWORD(length) + 1;  // the size needed, with the terminator
+    memcpy(lpszFilePath, path, size_t(length));
+    lpszFilePath[length] = '\0';
+    return DWORD(length);
 }

@@ -3,6 +3,7 @@ target_sources(platform PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/clock.cpp
     ${CMAKE_CURRENT_LIST_DIR}/error.cpp
     ${CMAKE_CURRENT_LIST_DIR}/file.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/file_attributes.cpp
     ${CMAKE_CURRENT_LIST_DIR}/file_share.cpp
     ${CMAKE_CURRENT_LIST_DIR}/global_memory.cpp
     ${CMAKE_CURRENT_LIST_DIR}/handle_table.cpp

@@ -185,5 +185,7 @@ MMRESULT WINAPI timeSetEvent(UINT uDelay, UINT, LPTIMECALLBACK fptc, DWORD_PTR d
 }
 
 MMRESULT WINAPI timeKillEvent(UINT uTimerID) {
+    // No event has id 0; the thread's "no callback running" is 0 too, so it must not wait.
+    if (uTimerID == 0) return MMSYSERR_INVALPARAM;
     return TimerThread::instance().kill(uTimerID) ? TIMERR_NOERROR : MMSYSERR_INVALPARAM;
 }

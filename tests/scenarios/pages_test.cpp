@@ -163,15 +163,19 @@ TEST(Pages, turning_the_page_gives_up_after_one_round_when_no_page_loads_any_mor
             for (const PAGEENTRY& entry : PageTable)
                 std::filesystem::remove(directory.File(entry.fileName));
             std::filesystem::create_directory(directory.File("bones.col"));
+            headless::answer_message_boxes({IDCANCEL});
             headless::key(VK_DOWN, 0);
         },
+        // The child was told the page cannot be saved; the second turn goes on without it.
+        [] { headless::key(VK_DOWN, 0); },
     });
     EXPECT_EQ(exitCode, 0);
     std::vector<std::string> texts = BoxTexts();
-    ASSERT_EQ(texts.size(), 7u);
+    ASSERT_EQ(texts.size(), 8u);
+    EXPECT_EQ(texts[0].rfind("Mellowtint could not save this page.", 0), 0u) << texts[0];
     for (int i = 1; i <= 5; ++i)
-        EXPECT_EQ(texts[i - 1], MissingText(PageTable[i].fileName));
-    EXPECT_EQ(texts[6], Script().strings.at(9));
+        EXPECT_EQ(texts[i], MissingText(PageTable[i].fileName));
+    EXPECT_EQ(texts[7], Script().strings.at(9));
 }
 
 }  // namespace

@@ -254,6 +254,11 @@ TEST_F(PageFiles, files_that_are_not_pages_are_refused_and_the_page_stays_as_it_
         {"an empty file", [] { return Bytes(); }},
         {"1-bit rows cut short", [&] { return changed(mono, [](Bytes& f) { f.pop_back(); }); }},
         {"1-bit width 700", [&] { return changed(mono, [](Bytes& f) { Put32(f, 18, 700); }); }},
+        // Pages that would load but not draw.
+        {"compressed pixels", [&] { return changed(good, [](Bytes& f) { Put32(f, 30, 1); }); }},
+        {"1-bit compressed pixels", [&] { return changed(mono, [](Bytes& f) { Put32(f, 30, 918016); }); }},
+        {"two planes", [&] { return changed(good, [](Bytes& f) { Put16(f, 26, 2); }); }},
+        {"257 colours used", [&] { return changed(good, [](Bytes& f) { Put32(f, 46, 257); }); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -280,8 +285,8 @@ TEST_F(PageFiles, a_save_that_fails_leaves_the_old_file_as_it_was) {
     rlimit unlimited{};
     getrlimit(RLIMIT_FSIZE, &unlimited);
     const Case cases[] = {
-        {"the new file cannot be created", [] { fs::create_directory("duck.col.tmp"); },
-         [] { fs::remove("duck.col.tmp"); }},
+        {"the page is a folder now", [] { fs::rename("duck.col", "duck.keep"); fs::create_directory("duck.col"); },
+         [] { fs::remove("duck.col"); fs::rename("duck.keep", "duck.col"); }},
         {"the disk fills half-way through the pixels",
          [] {
              signal(SIGXFSZ, SIG_IGN);
