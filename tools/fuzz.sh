@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Runs every fuzz target of a fuzzing build (MELLOWTINT_FUZZ) for the given number of
+# seconds, all at once, each from its committed seeds and the inputs found before, and
+# prints the inputs run, the coverage reached and any crash each found.
+# Usage: tools/fuzz.sh <fuzz build dir> <seconds per target>
+set -euo pipefail
+build=$1
+seconds=$2
+source_dir=$(cd "$(dirname "$0")/.." && pwd)
+fuzz_dir=$build/tests/fuzz
+status=0
+for target in "$fuzz_dir"/*_fuzz; do
+    name=$(basename "$target" _fuzz)
+    mkdir -p "$fuzz_dir/found/$name"
+    "$target" -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$fuzz_dir/$name-" \
+        "$fuzz_dir/found/$name" "$source_dir/tests/fuzz/corpus/$name" > "$fuzz_dir/$name.log" 2>&1 &
+done
+wait || status=1
+for log in "$fuzz_dir"/*.log; do
+    name=$(basename "$log" .log)
+    runs=$(grep -o 'number_of_executed_units: [0-9]*' "$log" | grep -o '[0-9]*$' || echo "?")
+    coverage=$(grep -oE '^#[0-9]+.*cov: [0-9]+ ft: [0-9]+' "$log" | tail -1 | grep -oE 'cov: [0-9]+ ft: [0-9]+' || echo "?")
+    crashes=$(ls "$fuzz_dir" | grep -c "^$name-" || true)
+    echo "fuzz: $name: $runs inputs, $coverage, $crashes crash files"
+    [ "$crashes" -eq 0 ] || status=1
+done
+exit $status
