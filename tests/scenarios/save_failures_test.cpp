@@ -52,12 +52,23 @@ struct Fixture {
     PageRegion region = BlankRegions(supplied, 500, 20000, 1).at(0);
     std::vector<uint8_t> suppliedBytes = ReadBytes(directory.File("bones.col"));
 
-    // Leaves the intro and fills the region with the first colour.
-    std::vector<headless::Step> ColourTheRegion() const
+    std::unique_ptr<FullDisk> full;
+
+    // Leaves the intro, fills the region with the first colour, fills the disk and leaves
+    // the page by `leave`. The boxes get `answers`; with none, a real box is shown and the
+    // next steps run while it is up.
+    std::vector<headless::Step> ColourAndLeaveOnAFullDisk(const std::vector<int>& answers, headless::Step leave)
     {
         return {[] { headless::key(VK_RETURN); }, [] { ClickSlot(SLOT_GROUP_FIRST); },
-                [] { ClickSlot(SLOT_SHADE_FIRST); },
-                [this] { headless::click(70 + region.x, 70 + region.y); }};
+                [] { ClickSlot(SLOT_SHADE_FIRST); }, [this] { headless::click(70 + region.x, 70 + region.y); },
+                [this, answers, leave] {
+                    full = std::make_unique<FullDisk>();
+                    if (answers.empty())
+                        headless::draw_message_boxes(true);
+                    else
+                        headless::answer_message_boxes(answers);
+                    leave();
+                }};
     }
     bool RegionShown() const { return PagePixel(region.x, region.y) != 0xEFEFEFu; }
     bool RegionSaved() const { return ReadPageFile(directory.File("bones.col").string()).IndexAt(region.x, region.y) == 1; }
@@ -88,13 +99,8 @@ void ExpectSaveFailedBoxes(size_t count)
 TEST(SaveFailures, turning_a_page_that_cannot_be_saved_asks_and_cancel_keeps_the_page_on_the_screen)
 {
     Fixture f;
-    std::unique_ptr<FullDisk> full;
-    std::vector<headless::Step> steps = f.ColourTheRegion();
-    steps.push_back([&] {
-        full = std::make_unique<FullDisk>();
-        headless::answer_message_boxes({IDRETRY, IDCANCEL});  // Retry fails as well
-        ClickSlot(SLOT_DOWN);
-    });
+    // Retry fails as well.
+    std::vector<headless::Step> steps = f.ColourAndLeaveOnAFullDisk({IDRETRY, IDCANCEL}, [] { ClickSlot(SLOT_DOWN); });
     steps.push_back([&] {
         ExpectSaveFailedBoxes(2);
         EXPECT_EQ(currentPage, 0);
@@ -106,7 +112,7 @@ TEST(SaveFailures, turning_a_page_that_cannot_be_saved_asks_and_cancel_keeps_the
     steps.push_back([&] {
         ExpectSaveFailedBoxes(2);
         EXPECT_EQ(currentPage, 1);
-        full.reset();
+        f.full.reset();
     });
     RunToTheEnd(steps);
     EXPECT_EQ(ReadBytes(f.directory.File("bones.col")), f.suppliedBytes);
@@ -115,17 +121,11 @@ TEST(SaveFailures, turning_a_page_that_cannot_be_saved_asks_and_cancel_keeps_the
 TEST(SaveFailures, retry_saves_the_page_once_there_is_room_again)
 {
     Fixture f;
-    std::unique_ptr<FullDisk> full;
-    std::vector<headless::Step> steps = f.ColourTheRegion();
-    steps.push_back([&] {
-        full = std::make_unique<FullDisk>();
-        headless::draw_message_boxes(true);  // a real box: these steps run while it is up
-        ClickSlot(SLOT_DOWN);
-    });
+    std::vector<headless::Step> steps = f.ColourAndLeaveOnAFullDisk({}, [] { ClickSlot(SLOT_DOWN); });
     steps.push_back([&] {
         EXPECT_EQ(currentPage, 0);
         EXPECT_FALSE(f.RegionSaved());
-        full.reset();
+        f.full.reset();
         headless::key(VK_RETURN);  // Retry, the default button
     });
     steps.push_back([&] {
@@ -138,13 +138,7 @@ TEST(SaveFailures, retry_saves_the_page_once_there_is_room_again)
 TEST(SaveFailures, quitting_with_a_page_that_cannot_be_saved_asks_first_and_the_next_quit_goes)
 {
     Fixture f;
-    std::unique_ptr<FullDisk> full;
-    std::vector<headless::Step> steps = f.ColourTheRegion();
-    steps.push_back([&] {
-        full = std::make_unique<FullDisk>();
-        headless::answer_message_boxes({IDCANCEL});
-        headless::type_char('q');
-    });
+    std::vector<headless::Step> steps = f.ColourAndLeaveOnAFullDisk({IDCANCEL}, [] { headless::type_char('q'); });
     steps.push_back([&] {
         ExpectSaveFailedBoxes(1);
         // Still colouring: the page and its frame, not the ending screen.
@@ -155,7 +149,7 @@ TEST(SaveFailures, quitting_with_a_page_that_cannot_be_saved_asks_first_and_the_
     steps.push_back([&] {
         ExpectSaveFailedBoxes(1);
         EXPECT_EQ(CountMismatches(ResourcePicture("EndingScrn"), 0, 0, 0, 0, 800, 540, true), 0);
-        full.reset();
+        f.full.reset();
         headless::click(400, 567);
     });
     RunToTheEnd(steps);
@@ -165,15 +159,9 @@ TEST(SaveFailures, quitting_with_a_page_that_cannot_be_saved_asks_first_and_the_
 TEST(SaveFailures, with_logging_on_the_cause_of_a_failed_save_is_logged)
 {
     Fixture f;
-    std::unique_ptr<FullDisk> full;
     logEnabled = 1;
-    std::vector<headless::Step> steps = f.ColourTheRegion();
-    steps.push_back([&] {
-        full = std::make_unique<FullDisk>();
-        headless::answer_message_boxes({IDCANCEL});
-        ClickSlot(SLOT_DOWN);
-    });
-    steps.push_back([&] { full.reset(); });
+    std::vector<headless::Step> steps = f.ColourAndLeaveOnAFullDisk({IDCANCEL}, [] { ClickSlot(SLOT_DOWN); });
+    steps.push_back([&] { f.full.reset(); });
     RunToTheEnd(steps);
     logEnabled = 0;
     std::ifstream in(f.directory.File("log.txt"));
