@@ -1,7 +1,7 @@
 // A page that cannot be saved when it is left (the disk is full): the child is told, with
 // Retry and Cancel. Retry tries again; Cancel keeps the page and its colouring on the
 // screen, and the next turn or quit goes on without it, as the message says. The cause
-// goes to the log when logging is on.
+// goes to the log when logging is on, as does a print method file that cannot be made.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -11,6 +11,7 @@
 
 #include "headless_display.h"
 #include "page/page_file.h"
+#include "print/print_layout.h"
 #include "shell/diagnostics.h"
 #include "tests/scenarios/page_reader.h"
 #include "tests/scenarios/scenario_support.h"
@@ -168,6 +169,24 @@ TEST(SaveFailures, with_logging_on_the_cause_of_a_failed_save_is_logged)
     std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_NE(log.find("SavePage: cannot write"), std::string::npos) << log;
     EXPECT_NE(log.find("bones.col.tmp (error 112)"), std::string::npos) << log;  // ERROR_DISK_FULL
+}
+
+// Nothing of the child's is at stake: the program goes on with the default print method,
+// and only the log says why the file is not there.
+TEST(SaveFailures, a_print_method_file_that_cannot_be_created_is_logged_and_the_default_method_used)
+{
+    Fixture f;
+    std::filesystem::create_directory(f.directory.File("printer.dta"));
+    logEnabled = 1;
+    RunToTheEnd({[] { headless::key(VK_RETURN); },
+                 [] {
+                     EXPECT_EQ(printLayout, PRINT_DEFAULT);
+                     EXPECT_TRUE(headless::message_boxes().empty());
+                 }});
+    logEnabled = 0;
+    std::ifstream in(f.directory.File("log.txt"));
+    std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(log.find("printer.dta cannot be opened or created"), std::string::npos) << log;
 }
 
 }  // namespace
