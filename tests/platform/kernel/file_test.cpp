@@ -1,6 +1,7 @@
 // The file calls: _lopen family and CreateFileA round trips, share-deny modes between
 // opens in this process and in another one, missing files, backslash paths, renames and
-// bad handles.
+// replaces, final paths through links, file ends, attributes and times, and bad handles.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -179,6 +180,74 @@ TEST_F(Files, move_file_replaces_only_when_asked_and_delete_removes) {
     _lclose(file);
     EXPECT_TRUE(DeleteFileA(path("old.col").c_str()));
     EXPECT_FALSE(DeleteFileA(path("old.col").c_str()));
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_FILE_NOT_FOUND));
+}
+
+TEST_F(Files, replace_file_takes_the_replaced_files_place_and_mode_and_refuses_what_it_may_not_replace) {
+    write_file("old.col", "old");
+    write_file("new.col", "new");
+    chmod(path("old.col").c_str(), 0640);
+    ASSERT_TRUE(ReplaceFileA(path("old.col").c_str(), path("new.col").c_str(), nullptr, REPLACEFILE_WRITE_THROUGH,
+                             nullptr, nullptr));
+    struct stat info {};
+    ASSERT_EQ(stat(path("old.col").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    EXPECT_EQ(info.st_size, 3);
+    EXPECT_NE(access(path("new.col").c_str(), F_OK), 0);
+
+    write_file("new.col", "new");
+    EXPECT_FALSE(ReplaceFileA(path("missing.col").c_str(), path("new.col").c_str(), nullptr, 0, nullptr, nullptr));
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_FILE_NOT_FOUND));
+    if (geteuid() != 0) {  // root may write any file
+        chmod(path("old.col").c_str(), 0444);
+        EXPECT_FALSE(ReplaceFileA(path("old.col").c_str(), path("new.col").c_str(), nullptr, 0, nullptr, nullptr));
+        EXPECT_EQ(GetLastError(), DWORD(ERROR_ACCESS_DENIED));
+    }
+}
+
+TEST_F(Files, the_final_path_of_an_open_file_goes_through_links_and_says_the_size_it_needs) {
+    write_file("page.col", "x");
+    ASSERT_EQ(symlink(path("page.col").c_str(), path("link.col").c_str()), 0);
+    HANDLE file = CreateFileA(path("link.col").c_str(), 0, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    const std::string target = path("page.col");
+    char small[4];
+    EXPECT_EQ(GetFinalPathNameByHandleA(file, small, sizeof small, 0), DWORD(target.size() + 1));
+    char name[MAX_PATH];
+    EXPECT_EQ(GetFinalPathNameByHandleA(file, name, sizeof name, 0), DWORD(target.size()));
+    EXPECT_EQ(std::string(name), target);
+    CloseHandle(file);
+}
+
+TEST_F(Files, set_end_of_file_cuts_the_file_at_the_file_pointer) {
+    write_file("page.col", "0123456789");
+    HANDLE file = CreateFileA(path("page.col").c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    DWORD written = 0;
+    ASSERT_TRUE(WriteFile(file, "abc", 3, &written, nullptr));
+    ASSERT_TRUE(SetEndOfFile(file));
+    EXPECT_EQ(GetFileSize(file, nullptr), 3u);
+    CloseHandle(file);
+}
+
+TEST_F(Files, file_attributes_give_the_kind_size_and_times_that_compare_in_order) {
+    write_file("old.col", "old");
+    write_file("new.col", "newer");
+    timespec times[2] = {{1000000000, 0}, {1000000000, 0}};
+    utimensat(AT_FDCWD, path("old.col").c_str(), times, 0);
+    WIN32_FILE_ATTRIBUTE_DATA older{}, newer{}, folder{};
+    ASSERT_TRUE(GetFileAttributesExA(path("old.col").c_str(), GetFileExInfoStandard, &older));
+    ASSERT_TRUE(GetFileAttributesExA(path("new.col").c_str(), GetFileExInfoStandard, &newer));
+    ASSERT_TRUE(GetFileAttributesExA(directory.c_str(), GetFileExInfoStandard, &folder));
+    EXPECT_EQ(newer.nFileSizeLow, 5u);
+    EXPECT_EQ(newer.dwFileAttributes, DWORD(FILE_ATTRIBUTE_NORMAL));
+    EXPECT_TRUE(folder.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
+    // 2001-09-09 01:46:40 UTC in 100-nanosecond steps since 1601.
+    EXPECT_EQ(uint64_t(older.ftLastWriteTime.dwHighDateTime) << 32 | older.ftLastWriteTime.dwLowDateTime,
+              (1000000000ull + 11644473600ull) * 10000000ull);
+    EXPECT_EQ(CompareFileTime(&older.ftLastWriteTime, &newer.ftLastWriteTime), -1);
+    EXPECT_EQ(CompareFileTime(&newer.ftLastWriteTime, &older.ftLastWriteTime), 1);
+    EXPECT_EQ(CompareFileTime(&older.ftLastWriteTime, &older.ftLastWriteTime), 0);
+    EXPECT_FALSE(GetFileAttributesExA(path("missing.col").c_str(), GetFileExInfoStandard, &older));
     EXPECT_EQ(GetLastError(), DWORD(ERROR_FILE_NOT_FOUND));
 }
 

@@ -84,6 +84,8 @@ TEST(Timer, events_that_cannot_run_are_refused) {
     EXPECT_EQ(timeSetEvent(1, 0, nullptr, 0, TIME_PERIODIC), 0u);
     EXPECT_EQ(timeSetEvent(1, 0, count_call, DWORD_PTR(&counter), TIME_PERIODIC | 0x0010), 0u);
     EXPECT_NE(timeKillEvent(0xFFFFFF), TIMERR_NOERROR);
+    // No event has id 0 (what timeSetEvent returns on failure); killing it returns at once.
+    EXPECT_EQ(timeKillEvent(0), MMRESULT(MMSYSERR_INVALPARAM));
     std::this_thread::sleep_for(10ms);
     EXPECT_EQ(counter.calls, 0);
 }
