@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
 
 #include "page/page_file.h"
 #include "shell/main_window.h"
@@ -73,6 +74,45 @@ TEST(Pages, with_the_first_two_missing_the_program_starts_on_the_third)
     });
     EXPECT_EQ(BoxTexts(), (std::vector<std::string>{MissingText("bones.col"), MissingText("duck.col")}));
 }
+
+// Header fields that the drawing calls refuse: such a page would stay black on the
+// screen while fills went on unseen, so it is refused as not a page.
+struct BadHeader {
+    const char* name;
+    size_t offset;  // of the little-endian field in the file
+    int size;       // 2 or 4 bytes
+    uint32_t value;
+    friend std::ostream& operator<<(std::ostream& out, const BadHeader& header) { return out << header.name; }
+};
+
+class BadHeaders : public ::testing::TestWithParam<BadHeader> {};
+
+TEST_P(BadHeaders, a_page_whose_header_the_drawing_refuses_is_not_a_page)
+{
+    ScenarioDirectory directory;
+    const BadHeader param = GetParam();
+    std::vector<uint8_t> bytes = ReadBytes(directory.File("bones.col"));
+    for (int i = 0; i < param.size; ++i)
+        bytes[param.offset + i] = uint8_t(param.value >> (8 * i));
+    {
+        std::ofstream out(directory.File("bones.col"), std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    }
+    RunMellowtint({
+        [] { headless::key(VK_RETURN); },
+        [&] {
+            EXPECT_EQ(currentPage, 1);
+            EXPECT_TRUE(ShowsPage(ReadPageFile(directory.File("duck.col"))));
+        },
+    });
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{Script().strings.at(7)});
+    EXPECT_EQ(ReadBytes(directory.File("bones.col")), bytes) << "the refused page is left alone";
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, BadHeaders,
+                         ::testing::Values(BadHeader{"Compressed", 30, 4, 1}, BadHeader{"TwoPlanes", 26, 2, 2},
+                                           BadHeader{"ColoursUsed257", 46, 4, 257}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Pages, down_goes_round_the_ring_saving_each_page_it_leaves)
 {
