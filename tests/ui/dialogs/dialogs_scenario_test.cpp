@@ -152,6 +152,26 @@ INSTANTIATE_TEST_SUITE_P(Closers, InfoMenuClosing,
                          ::testing::Values(MenuCloser{"Done", Click(doneButton)}, MenuCloser{"Escape", Key(VK_ESCAPE)}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The menu's buttons are owner-drawn, which are no push buttons to the dialog manager:
+// Enter is the menu's default, Done, even with the focus left on About by its click.
+TEST_F(DialogScenario, enter_in_the_menu_is_done_after_about_was_closed) {
+    int steps = 0;
+    program.Run(Then(Then(OpenMenu(), Press(Click(aboutButton))),
+                     {Key(VK_ESCAPE), pause(100),
+                      [&] {
+                          EXPECT_EQ(inputBlocked, 1) << "the menu is open again";
+                          ExpectMenuShown();
+                          steps++;
+                      },
+                      Key(VK_RETURN), pause(150),
+                      [&] {
+                          EXPECT_EQ(inputBlocked, 0) << "Enter closed the menu";
+                          EXPECT_EQ(DialogShown(), hwndMain) << "no dialog is open";
+                          steps++;
+                      }}));
+    EXPECT_EQ(steps, 2);
+}
+
 // ---- the About dialog --------------------------------------------------------------
 
 struct AboutLine {
