@@ -3,6 +3,7 @@
 // DispatchMessageA, WaitMessage, GetMessageTime, PostThreadMessage-style posting with a
 // null window. GetMessageA sleeps in the host until an event, a post or the next timer;
 // PeekMessageA asks the host for events at most once a millisecond, so it is cheap.
+// Auto-repeats of a key whose message still waits go into that message's repeat count.
 #include "user/message_queue.h"
 
 #include <algorithm>
@@ -145,12 +146,33 @@ void post_to(ThreadQueue& queue, const MSG& msg) {
     if (&queue != this_thread_queue.get()) host::wake();
 }
 
+namespace {
+
+bool is_key(UINT message) { return message == WM_KEYDOWN || message == WM_KEYUP || message == WM_CHAR; }
+
+// An auto-repeat whose key's press still waits, as the newest keyboard input, is counted
+// in that message's repeat count instead of queued, as the platform does for a program
+// that falls behind.
+bool coalesce_repeat(std::deque<InputEvent>& input, const InputEvent& event) {
+    constexpr LPARAM previous_state = LPARAM(1) << 30;
+    if (event.message != WM_KEYDOWN || !(event.lParam & previous_state)) return false;
+    auto waiting = std::find_if(input.rbegin(), input.rend(), [](const InputEvent& e) { return is_key(e.message); });
+    if (waiting == input.rend() || waiting->message != WM_KEYDOWN || waiting->wParam != event.wParam) return false;
+    WORD count = LOWORD(waiting->lParam);
+    if (count == 0xFFFF) return false;
+    waiting->lParam = (waiting->lParam & ~LPARAM(0xFFFF)) | (count + 1);
+    return true;
+}
+
+}  // namespace
+
 void queue_input(const InputEvent& event) {
     ThreadQueue& queue = current_queue();
     if (event.message == WM_MOUSEMOVE && !queue.input.empty() && queue.input.back().message == WM_MOUSEMOVE) {
         queue.input.back() = event;
         return;
     }
+    if (coalesce_repeat(queue.input, event)) return;
     queue.input.push_back(event);
 }
 

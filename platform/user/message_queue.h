@@ -64,7 +64,8 @@ std::shared_ptr<ThreadQueue> current_queue_shared();
 
 // Adds a message to a queue from any thread and wakes its thread.
 void post_to(ThreadQueue& queue, const MSG& msg);
-// Input queue of the calling thread (mouse moves are merged with a queued one).
+// Input queue of the calling thread (mouse moves are merged with a queued one, auto-
+// repeats counted in the waiting message of their key).
 void queue_input(const InputEvent& event);
 // Removes every queued message addressed to a destroyed window.
 void forget_window_messages(HWND hwnd);

@@ -116,17 +116,29 @@ INSTANTIATE_TEST_SUITE_P(Keys, PageKeys,
                                            PageKey{"Up", VK_UP, 5}, PageKey{"PageUp", VK_PRIOR, 5}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Keys, holding_page_down_turns_one_page_per_repeated_key_message)
+// Auto-repeats that queue up while a page turns become one key message, so holding the
+// key turns one page per message handled, and letting go ends the turning at once.
+TEST(Keys, repeats_of_page_down_queued_while_a_page_turns_turn_one_page)
 {
     ScenarioDirectory directory;
+    auto holdPageDown = [](bool pressed) {
+        if (!pressed)
+            headless::key_down(VK_NEXT, 0);
+        for (int repeat = 0; repeat < 10; ++repeat)
+            headless::key_down(VK_NEXT, 0, true);
+    };
     RunMellowtint({
         [] { headless::key(VK_RETURN); },
+        [&] { holdPageDown(false); },
+        [&] {
+            EXPECT_EQ(currentPage, 1);
+            holdPageDown(true);
+        },
         [] {
-            for (int repeat = 0; repeat < 3; ++repeat)
-                headless::key_down(VK_NEXT, 0, repeat > 0);
+            EXPECT_EQ(currentPage, 2);
             headless::key_up(VK_NEXT);
         },
-        [] { EXPECT_EQ(currentPage, 3); },
+        [] { EXPECT_EQ(currentPage, 2); },
     });
 }
 
