@@ -4,9 +4,8 @@
 
 #include "win32.h"
 
-// Non-zero while a fill or a clear runs (a print job is to set it too): clicks and the
-// page commands are ignored then, and a colouring-screen paint leaves the main window
-// disabled for the operation to enable when it ends.
+// Non-zero while a fill or a clear runs, or page turning looks for a page that loads (a
+// print job is to set it too): clicks and the page commands are ignored then.
 extern int longOperationRunning;
 
 LRESULT OnChar(HWND hwnd, WPARAM character);

@@ -77,8 +77,11 @@ bool audio_open(int sample_rate, AudioPull pull, void* user);  // false: no devi
 void record_sound(const void* wave, uint32_t flags);                  // each PlaySoundA call
 void record_midi(uint32_t message, uint32_t time_ms);                 // each midiOut message (reset = 0xFFFFFFFF)
 
-// Message boxes: the headless host answers from its script and records the box (true);
-// the SDL host returns false and the layer runs a real modal box on the screen.
+// Message boxes: the headless host answers from its script and records the box (true),
+// unless a test has it show real boxes; the SDL host returns false. On false the layer
+// runs a real modal box on the screen and reports its answer to record_message_box
+// (the headless host records it, the SDL host ignores it).
 bool answer_message_box(const std::string& text, const std::string& caption, unsigned flags, int& answer);
+void record_message_box(const std::string& text, const std::string& caption, unsigned flags, int answer);
 
 }  // namespace host

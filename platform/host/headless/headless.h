@@ -69,8 +69,10 @@ struct MessageBoxRecord {
     int answer = 0;
 };
 // Answers for the next boxes, in order; a box with no answer left gets its default
-// button (OK, Retry, Yes or Abort).
+// button (OK, Retry, Yes or Abort). Not used for real boxes (draw_message_boxes), which
+// the script's keys and clicks answer.
 void answer_message_boxes(std::vector<int> answers);
+// Every box answered so far, in order, answered from the list or shown for real.
 const std::vector<MessageBoxRecord>& message_boxes();
 
 // ---- forced failures (failures.cpp) -------------------------------------------------
