@@ -386,9 +386,11 @@ INSTANTIATE_TEST_SUITE_P(Causes, EndingScreen,
 
 TEST_F(DialogScenario, without_memory_for_the_template_the_menu_is_skipped_after_a_box) {
     int steps = 0;
+    headless::draw_message_boxes(true);
     std::vector<Step> script = LeaveIntroSteps();
     script.push_back([] { headless::fail_allocations(DIALOG_TEMPLATE_BYTES, 1); });
     Append(script, Press(Click(infoButton)));
+    script.push_back(Key(VK_RETURN));  // answers the box
     script.push_back([&] {
         ASSERT_EQ(headless::message_boxes().size(), 1u);
         const headless::MessageBoxRecord& box = headless::message_boxes()[0];
@@ -412,11 +414,13 @@ TEST_F(DialogScenario, without_memory_for_the_template_the_menu_is_skipped_after
 }
 
 TEST_F(DialogScenario, without_memory_for_the_ending_screen_the_program_still_ends) {
+    headless::draw_message_boxes(true);
     std::vector<Step> script = LeaveIntroSteps();
     script.push_back([] {
         headless::fail_allocations(DIALOG_TEMPLATE_BYTES, 1);
         headless::request_close();
     });
+    script.push_back(Key(VK_RETURN));  // answers the box
     script.push_back(pause(300));
     const int code = program.Run(script);
     EXPECT_EQ(code, 0);
