@@ -145,8 +145,7 @@ static LRESULT OnCommand(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     switch (id) {
     case IDC_QUIT:
         musicController.Stop();
-        SavePage(PageTable[currentPage].fileName);
-        PostMessageA(hwnd, WM_CLOSE, 0, 0);
+        PostMessageA(hwnd, WM_CLOSE, 0, 0);  // which saves the page
         return 0;
     case IDC_PRINT:
         // NOTE: printing is not built yet; the command only gives the focus back.
@@ -167,6 +166,17 @@ static LRESULT OnCommand(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     default:
         return DefWindowProcA(hwnd, message, wParam, lParam);
     }
+}
+
+// Every close, by Quit or from the window system (its close button, Alt+F4, a logout),
+// saves the page before the ending screen; nothing is saved before a page has loaded.
+static LRESULT OnClose(HWND hwnd)
+{
+    if (ScreenState == 0)
+        SavePage(PageTable[currentPage].fileName);
+    RunDialog(hwnd, DLG_ENDING, EndingProc, 0);
+    DestroyWindow(hwnd);
+    return 0;
 }
 
 static bool IsBlockedInput(UINT message)
@@ -192,9 +202,7 @@ LRESULT CALLBACK MainWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
     case WM_PAINT:
         return OnPaint(hwnd);
     case WM_CLOSE:
-        RunDialog(hwnd, DLG_ENDING, EndingProc, 0);
-        DestroyWindow(hwnd);
-        return 0;
+        return OnClose(hwnd);
     case WM_ACTIVATEAPP:
         musicController.OnActivateApp(wParam);
         return 0;

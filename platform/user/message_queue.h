@@ -84,6 +84,8 @@ bool take_paint_message(HWND filter, UINT first, UINT last, MSG& out);
 // ---- input (input.cpp) ----
 // Queues every pending host event as input and serves remote window requests.
 void poll_host();
+// A top-level window was enabled: a close request held while it was disabled is posted.
+void window_enabled(HWND hwnd);
 // The first queued input matching the filter, as a message for its window; input whose
 // window is gone or disabled is dropped on the way. Removing a mouse message first
 // sends WM_SETCURSOR to its window (unless the mouse is captured).

@@ -182,6 +182,22 @@ TEST_F(Input, auto_repeats_of_a_waiting_key_message_go_into_its_repeat_count) {
     EXPECT_EQ(LOWORD(downs[3].lParam), 1) << "the key was released between";
 }
 
+TEST_F(Input, a_close_request_for_a_disabled_window_waits_until_it_is_enabled) {
+    handler(WM_CLOSE) = [](HWND, WPARAM, LPARAM) -> LRESULT { return 0; };
+    EnableWindow(main, FALSE);
+    headless::request_close();
+    headless::request_close();
+    run_queue();
+    EXPECT_TRUE(seen({WM_CLOSE}).empty()) << "a disabled window is not closed";
+    EnableWindow(main, TRUE);
+    run_queue();
+    EXPECT_EQ(seen({WM_CLOSE}).size(), 1u) << "the held request, once";
+    EnableWindow(main, FALSE);
+    EnableWindow(main, TRUE);
+    run_queue();
+    EXPECT_EQ(seen({WM_CLOSE}).size(), 1u) << "nothing more is held";
+}
+
 TEST_F(Input, get_key_state_follows_the_keys_and_buttons) {
     headless::key_down(VK_SHIFT, 0);
     headless::press_button(5, 5);
