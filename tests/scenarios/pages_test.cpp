@@ -116,6 +116,23 @@ TEST(Pages, with_the_first_two_missing_the_program_starts_on_the_third)
     EXPECT_FALSE(std::filesystem::exists(directory.File("duck.col"))) << "a page was saved that never loaded";
 }
 
+// The rows of the "Titles" picture that name the six pages, in table order.
+TEST(Pages, each_page_shows_its_own_title)
+{
+    ScenarioDirectory directory;
+    const int titleRows[PAGE_COUNT] = {10, 21, 34, 35, 41, 0};
+    std::vector<headless::Step> steps{[] { headless::key(VK_RETURN); }};
+    for (int page = 0; page < PAGE_COUNT; ++page)
+        steps.push_back([page, &titleRows] {
+            EXPECT_EQ(currentPage, page);
+            EXPECT_EQ(CountMismatches(ResourcePicture("Titles"), 0, 10 * titleRows[page], 330, 561, 140, 10), 0)
+                << "page " << page;
+            headless::key(VK_DOWN, 0);
+        });
+    RunMellowtint(steps);
+    EXPECT_TRUE(headless::script_finished());
+}
+
 // Header fields that the drawing calls refuse: such a page would stay black on the
 // screen while fills went on unseen, so it is refused as not a page.
 struct BadHeader {

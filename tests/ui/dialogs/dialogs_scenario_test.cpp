@@ -11,9 +11,11 @@
 
 #include "dialog_screen.h"
 #include "page/page_buffers.h"
+#include "page/page_file.h"
 #include "print/print_layout.h"
 #include "shell/app.h"
 #include "shell/main_window.h"
+#include "ui/button_bar.h"
 #include "ui/dialog_template.h"
 #include "ui/fonts.h"
 #include "win32.h"
@@ -170,6 +172,33 @@ TEST_F(DialogScenario, enter_in_the_menu_is_done_after_about_was_closed) {
                           steps++;
                       }}));
     EXPECT_EQ(steps, 2);
+}
+
+// A second start enables the main window under the menu; the menu's input block still
+// keeps clicks, characters and commands from acting on the page.
+TEST_F(DialogScenario, with_the_menu_open_a_re_enabled_main_window_ignores_clicks_and_characters) {
+    const POINT pagePoint = {100, 300};
+    int steps = 0;
+    program.Run(Then(OpenMenu(), {[&] {
+                                      ASSERT_EQ(lpDib[(460 - 1 - (pagePoint.y - 70)) * 660 + pagePoint.x - 70],
+                                                BLANK_INDEX);
+                                      EnableWindow(hwndMain, TRUE);  // as a second start does
+                                      headless::click(pagePoint.x, pagePoint.y);
+                                      PostMessageA(hwndMain, WM_CHAR, 'c', 0);
+                                      PostMessageA(hwndMain, WM_COMMAND, IDC_DOWN, 0);
+                                  },
+                                  pause(300),
+                                  [&] {
+                                      EXPECT_EQ(lpDib[(460 - 1 - (pagePoint.y - 70)) * 660 + pagePoint.x - 70],
+                                                BLANK_INDEX)
+                                          << "the click filled";
+                                      EXPECT_EQ(pageCleared, 0) << "the character cleared";
+                                      EXPECT_EQ(currentPage, 0) << "the command turned the page";
+                                      EXPECT_EQ(inputBlocked, 1);
+                                      steps++;
+                                  },
+                                  Key(VK_ESCAPE), pause(100)}));
+    EXPECT_EQ(steps, 1);
 }
 
 // ---- the About dialog --------------------------------------------------------------
