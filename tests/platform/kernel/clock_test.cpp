@@ -32,14 +32,22 @@ TEST(Clock, get_tick_count_advances_in_steps_of_the_system_tick) {
     for (DWORD reading : readings) EXPECT_TRUE(is_tick_boundary(reading)) << reading;
 }
 
+// A thread that is preempted misses readings, so the test looks for one step of a single
+// millisecond between consecutive readings, which a clock of system ticks never makes.
 TEST(Clock, time_get_time_has_millisecond_resolution_and_agrees_with_the_tick_count) {
-    std::set<DWORD> readings;
     DWORD start = timeGetTime();
-    while (timeGetTime() - start < 100) readings.insert(timeGetTime());
-    EXPECT_GE(readings.size(), 20u) << "far more readings than the 7 system ticks of that time";
-    DWORD tick = GetTickCount(), fine = timeGetTime();
-    EXPECT_LE(tick, fine);
-    EXPECT_LT(fine - tick, 17u);
+    DWORD last = start;
+    bool single_step = false;
+    while (!single_step && timeGetTime() - start < 2000) {
+        DWORD now = timeGetTime();
+        ASSERT_GE(now, last);
+        single_step = now - last == 1;
+        last = now;
+    }
+    EXPECT_TRUE(single_step) << "no step of one millisecond in 2 s";
+    DWORD before = timeGetTime(), tick = GetTickCount(), after = timeGetTime();
+    EXPECT_LE(tick, after);
+    EXPECT_LT(int(before - tick), 17) << "the tick count lags at most one tick";
 }
 
 TEST(Clock, sleep_waits_at_least_the_time_asked) {
