@@ -259,6 +259,47 @@ TEST(Pages, a_missing_page_is_reported_and_skipped_in_the_direction_of_travel)
     EXPECT_EQ(BoxTexts(), (std::vector<std::string>{MissingText("duck.col"), MissingText("duck.col")}));
 }
 
+// The paint left behind by the first box comes inside the second box's loop; it must not
+// enable the main window under that box nor take the box's focus. And while no page is
+// loaded, a click on Down (on a window that a second start enabled) turns no page.
+TEST(Pages, turning_past_two_missing_pages_leaves_each_box_in_charge)
+{
+    ScenarioDirectory directory({"duck.col", "parrots.col"});
+    auto expectTheBoxInCharge = [](size_t answered) {
+        EXPECT_EQ(headless::message_boxes().size(), answered);
+        EXPECT_FALSE(IsWindowEnabled(hwndMain)) << "the main window is enabled under the box";
+        EXPECT_NE(GetFocus(), hwndMain) << "the box has lost the keyboard focus";
+    };
+    HWND box = nullptr;
+    RunMellowtint(
+        {
+            [] { headless::key(VK_RETURN); },
+            [] { headless::key(VK_DOWN, 0); },
+            [&] {
+                expectTheBoxInCharge(0);
+                headless::key(VK_RETURN);
+            },
+            [&] {
+                expectTheBoxInCharge(1);
+                box = GetFocus();
+                EnableWindow(hwndMain, TRUE);  // as a second start does
+                const ButtonSlot& down = ButtonLayout[SLOT_DOWN];
+                headless::click(down.x + down.width / 2, down.y + down.height / 2);
+            },
+            pause(300),
+            [&] {
+                EXPECT_EQ(headless::message_boxes().size(), 1u) << "a page turn started under the box";
+                SetFocus(box);
+                headless::key(VK_RETURN);
+            },
+            [] { EXPECT_EQ(currentPage, 3); },
+        },
+        ShowMessageBoxes);
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{MissingText("duck.col"), MissingText("parrots.col")}));
+    EXPECT_FALSE(std::filesystem::exists(directory.File("duck.col"))) << "a page was saved under a wrong name";
+    EXPECT_FALSE(std::filesystem::exists(directory.File("parrots.col"))) << "a page was saved under a wrong name";
+}
+
 TEST(Pages, turning_the_page_gives_up_after_one_round_when_no_page_loads_any_more)
 {
     ScenarioDirectory directory;

@@ -442,6 +442,33 @@ TEST_F(DialogScenario, without_memory_for_the_template_the_menu_is_skipped_after
     EXPECT_EQ(steps, 2);
 }
 
+// A colouring-screen paint that comes inside a message box's loop leaves the main window
+// disabled under the box and the keyboard focus on the box.
+TEST_F(DialogScenario, a_paint_under_a_message_box_leaves_the_box_in_charge) {
+    headless::draw_message_boxes(true);
+    int steps = 0;
+    std::vector<Step> script = LeaveIntroSteps();
+    script.push_back([] { headless::fail_allocations(DIALOG_TEMPLATE_BYTES, 1); });
+    script.push_back(Click(infoButton));  // the "Insufficient memory." box opens
+    script.push_back([] { InvalidateRect(hwndMain, nullptr, FALSE); });
+    script.push_back(pause(100));
+    script.push_back([&] {
+        EXPECT_TRUE(headless::message_boxes().empty()) << "the box is still open";
+        EXPECT_FALSE(IsWindowEnabled(hwndMain)) << "the paint enabled the main window under the box";
+        EXPECT_NE(GetFocus(), hwndMain) << "the paint took the focus from the box";
+        steps++;
+        headless::key(VK_RETURN);
+    });
+    script.push_back([&] {
+        EXPECT_EQ(headless::message_boxes().size(), 1u) << "Enter answered the box";
+        EXPECT_TRUE(IsWindowEnabled(hwndMain));
+        steps++;
+    });
+    Append(script, QuitProgram());
+    program.Run(script);
+    EXPECT_EQ(steps, 2);
+}
+
 TEST_F(DialogScenario, without_memory_for_the_ending_screen_the_program_still_ends) {
     headless::draw_message_boxes(true);
     std::vector<Step> script = LeaveIntroSteps();
