@@ -19,8 +19,6 @@
 namespace user {
 namespace {
 
-constexpr uint64_t present_interval_ms = 16;  // while a busy loop only peeks
-
 thread_local std::shared_ptr<ThreadQueue> this_thread_queue;
 
 bool in_range(UINT message, UINT first, UINT last) {
@@ -63,7 +61,7 @@ bool take_posted(ThreadQueue& queue, HWND filter, UINT first, UINT last, bool re
 
 bool take_quit(ThreadQueue& queue, HWND filter, bool remove, MSG& out) {
     if (!queue.quit_posted || (filter && filter != HWND(-1))) return false;
-    out = MSG{nullptr, WM_QUIT, WPARAM(queue.quit_code), 0, GetTickCount(), {}};
+    out = MSG{nullptr, WM_QUIT, WPARAM(queue.quit_code), 0, kernel::tick_count(), {}};
     if (remove) queue.quit_posted = false;
     return true;
 }
@@ -73,10 +71,7 @@ void poll_if_due(ThreadQueue& queue, uint64_t now_ms, bool force) {
     if (!force && now_ms == queue.last_poll_ms) return;
     queue.last_poll_ms = now_ms;
     poll_host();
-    if (now_ms - queue.last_present_ms >= present_interval_ms) {
-        queue.last_present_ms = now_ms;
-        gdi::present_screen_if_changed();
-    }
+    gdi::present_screen_when_due(kernel::monotonic_us());
 }
 
 // One pass over the sources in retrieval order; true when a message was found.
@@ -101,11 +96,22 @@ int wait_timeout_ms(const ThreadQueue& queue) {
 }
 
 // Blocks until something may have arrived: an event, a post, a sent message, a timer.
+// What was drawn is shown first: a change the display cannot show yet (it was presented
+// less than a refresh ago) waits for the refresh, so the thread never blocks with the
+// display behind its drawing.
 void wait_for_more(ThreadQueue& queue) {
-    gdi::present_screen_if_changed();
-    queue.last_present_ms = kernel::monotonic_ms();
+    uint64_t due = gdi::screen_present_due_us();
+    if (due != UINT64_MAX) {
+        kernel::sleep_until_us(due);
+        gdi::present_screen_when_due(kernel::monotonic_us());
+    }
     if (queue.pending.load(std::memory_order_acquire) > 0) return;
     host::wait_for_event(wait_timeout_ms(queue));
+}
+
+uint64_t present_in_wait(uint64_t now_us) {
+    gdi::present_screen_when_due(now_us);
+    return gdi::screen_present_due_us();
 }
 
 bool valid_filter(HWND filter) { return !filter || filter == HWND(-1) || find_window(filter); }
@@ -120,6 +126,8 @@ bool valid_arguments(const MSG* msg, HWND filter) {
 }  // namespace
 
 ThreadQueue& current_queue() { return *current_queue_shared(); }
+
+void present_in_waits() { kernel::set_wait_work(present_in_wait); }
 
 std::shared_ptr<ThreadQueue> current_queue_shared() {
     if (!this_thread_queue) {
@@ -169,7 +177,7 @@ LRESULT send_message(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     ThreadQueue& self = current_queue();
     if (&target == &self) return CallWindowProcA(window->procedure, hwnd, message, wParam, lParam);
     SentMessage sent;
-    sent.msg = MSG{hwnd, message, wParam, lParam, GetTickCount(), {}};
+    sent.msg = MSG{hwnd, message, wParam, lParam, kernel::tick_count(), {}};
     {
         std::lock_guard lock(target.mutex);
         target.sent.push_back(&sent);
@@ -235,7 +243,7 @@ BOOL WINAPI PostMessageA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
     }
     int x = 0, y = 0;
     host::mouse_position(x, y);
-    post_to(*queue, MSG{hWnd, Msg, wParam, lParam, GetTickCount(), POINT{x, y}});
+    post_to(*queue, MSG{hWnd, Msg, wParam, lParam, kernel::tick_count(), POINT{x, y}});
     return TRUE;
 }
 
@@ -267,7 +275,7 @@ LRESULT WINAPI DispatchMessageA(const MSG* lpMsg) {
     if (!lpMsg) return 0;
     if (lpMsg->message == WM_TIMER && lpMsg->lParam) {
         auto procedure = reinterpret_cast<TIMERPROC>(lpMsg->lParam);
-        procedure(lpMsg->hwnd, WM_TIMER, UINT_PTR(lpMsg->wParam), GetTickCount());
+        procedure(lpMsg->hwnd, WM_TIMER, UINT_PTR(lpMsg->wParam), kernel::tick_count());
         return 0;
     }
     if (!lpMsg->hwnd) return 0;

@@ -1,5 +1,7 @@
 // Headless video: the presented frame kept in memory for tests, written out as a PPM
-// on request. The host window's minimised state is only remembered.
+// on request, and while a test asks, every presented frame with its time. The refresh
+// rate is 60 Hz unless a test sets another. The host window's minimised state is only remembered.
+#include <chrono>
 #include <cstdio>
 
 #include "headless_state.h"
@@ -10,6 +12,9 @@ namespace {
 struct VideoState {
     std::vector<uint32_t> frame = std::vector<uint32_t>(host::screen_width * host::screen_height, 0);
     int frames = 0;
+    int refresh_hz = 60;
+    bool recording = false;
+    std::vector<PresentedFrame> recorded;
     bool minimized = false;
     int restores = 0;
 };
@@ -29,6 +34,15 @@ uint32_t pixel(int x, int y) {
 const std::vector<uint32_t>& framebuffer() { return video().frame; }
 
 int frames_presented() { return video().frames; }
+
+void set_refresh_rate(int hz) { video().refresh_hz = hz; }
+
+void record_frames(bool on) {
+    video().recording = on;
+    if (on) video().recorded.clear();
+}
+
+const std::vector<PresentedFrame>& recorded_frames() { return video().recorded; }
 
 bool write_frame(const std::string& path) {
     FILE* file = fopen(path.c_str(), "wb");
@@ -59,12 +73,18 @@ void reset_video() { video() = VideoState{}; }
 namespace host {
 
 void present(const Frame& frame) {
+    auto since_boot = std::chrono::steady_clock::now().time_since_epoch();
     auto& v = headless::video();
     for (int y = 0; y < frame.height && y < screen_height; ++y)
         for (int x = 0; x < frame.width && x < screen_width; ++x)
             v.frame[size_t(y) * screen_width + size_t(x)] = frame.pixels[size_t(y) * size_t(frame.stride) + size_t(x)];
     ++v.frames;
+    if (v.recording) {
+        v.recorded.push_back({uint64_t(std::chrono::duration_cast<std::chrono::microseconds>(since_boot).count()), v.frame});
+    }
 }
+
+int refresh_rate_hz() { return headless::video().refresh_hz; }
 
 void minimize_window() { headless::video().minimized = true; }
 
