@@ -8,7 +8,8 @@
 //     --input ACTION   sent every 25 ms from the first frame until the window changes
 //                      by a fifth of its pixels: start_to_intro_ms, start_to_input_ms,
 //                      and peak RSS and threads just before that change
-//     --fill X,Y       then, once the screen is still, a click: click_to_fill_ms
+//     --fill X,Y       then, once the screen is still, a click: click_to_fill_ms, and
+//                      fill_cpu_ms, the processor time until the screen is still again
 //     --use FILE       then the actions of FILE (one a line): peak RSS and threads after
 //     --idle S         then S seconds of idling: idle_cpu_percent
 // Actions: "key NAME" (an X keysym name), "click X Y", "move X Y", "wait MS".
@@ -290,6 +291,7 @@ int main(int argc, char** argv) {
     if (fill_x >= 0) {
         move_to(fill_x, fill_y);
         std::vector<uint32_t> still = wait_still(screen, 500, 20000);
+        double cpu = cpu_seconds();
         act("click " + std::to_string(fill_x) + " " + std::to_string(fill_y));
         double clicked = now_ms();
         while (changed_pixels(screen.grab(), still, window_area) == 0) {
@@ -297,6 +299,7 @@ int main(int argc, char** argv) {
         }
         printf("click_to_fill_ms=%.1f\n", now_ms() - clicked);
         wait_still(screen, 500, 20000);
+        printf("fill_cpu_ms=%.1f\n", 1000 * (cpu_seconds() - cpu));
     }
     if (!use_file.empty()) {
         std::ifstream in(use_file);

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Measures the real program on its own Xvfb display (1024 x 768 x 24): start to intro,
 # start to input, peak RSS at the intro and after a scripted minute of use, threads,
-# idle CPU with and without music over 20 s, and click to the first changed pixel of a
-# fill, each the median of N runs. Given a second command (and optionally its form with
+# idle CPU with and without music over 20 s, click to the first changed pixel of a fill
+# and the fill's processor time (the sky of the first page, in 0.5 s of idling after
+# it), each the median of N runs. Given a second command (and optionally its form with
 # the music off) it measures that too, runs alternating, and prints both side by side
 # with their ratio.
 #
@@ -27,7 +28,7 @@ while getopts "n:p:d:i:" option; do
         p) program=$OPTARG ;;
         d) display=$OPTARG ;;
         i) idle=$OPTARG ;;
-        *) sed -n '9,17p' "$0"; exit 2 ;;
+        *) sed -n '2,/^set -euo/p' "$0" | grep '^#'; exit 2 ;;
     esac
 done
 shift $((OPTIND - 1))
@@ -94,7 +95,7 @@ median() {
 }
 
 fields="start_to_intro_ms start_to_input_ms rss_intro_mib rss_use_mib threads_intro threads_use
-        idle_cpu_percent idle_cpu_no_music_percent click_to_fill_ms"
+        idle_cpu_percent idle_cpu_no_music_percent click_to_fill_ms fill_cpu_ms"
 echo "medians of $runs runs on Xvfb $display 1024x768x24, $(nproc) cores"
 if [ -z "$peer" ]; then
     printf '%-28s %12s\n' figure mellowtint

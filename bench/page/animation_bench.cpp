@@ -118,6 +118,30 @@ void BM_FullPageFill(benchmark::State& state)
     pace.Report(state, "redraws");
 }
 
+// The processor time of a full-page fill and a full clear as the program runs them,
+// with no messages waiting: the CPU column. Their pace is the clock's, so the time
+// column is about 1.9 s and 1.5 s; the waits for the tick sleep.
+void BM_FullPageFillAlone(benchmark::State& state)
+{
+    Window();
+    MakeUniformPage(BLANK_INDEX);
+    int colour = 1;
+    for (auto _ : state) {
+        FloodFill(330, 230, colour);
+        colour = colour == 1 ? 2 : 1;
+    }
+    state.SetItemsProcessed(state.iterations() * (PAGE_BYTES + 1));
+}
+
+void BM_FullClearAlone(benchmark::State& state)
+{
+    Window();
+    MakeUniformPage(7);
+    for (auto _ : state)
+        ClearAnimation();
+    state.SetItemsProcessed(state.iterations() * PAGE_BYTES);
+}
+
 void BM_FullClear(benchmark::State& state)
 {
     SteppingWindow& window = Window();
@@ -140,3 +164,5 @@ BENCHMARK(BM_FillSmallRegion)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FillSmallRegionWithMessages)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FullPageFill)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_FullClear)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_FullPageFillAlone)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_FullClearAlone)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();

@@ -1,8 +1,10 @@
 // Headless video: the presented frame kept in memory for tests, written out as a PPM
 // on request, and while a test asks, every presented frame with its time. The refresh
 // rate is 60 Hz unless a test sets another. The host window's minimised state is only remembered.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 
 #include "headless_state.h"
 
@@ -75,9 +77,9 @@ namespace host {
 void present(const Frame& frame) {
     auto since_boot = std::chrono::steady_clock::now().time_since_epoch();
     auto& v = headless::video();
+    size_t row_bytes = size_t(std::min(frame.width, screen_width)) * sizeof(uint32_t);
     for (int y = 0; y < frame.height && y < screen_height; ++y)
-        for (int x = 0; x < frame.width && x < screen_width; ++x)
-            v.frame[size_t(y) * screen_width + size_t(x)] = frame.pixels[size_t(y) * size_t(frame.stride) + size_t(x)];
+        memcpy(&v.frame[size_t(y) * screen_width], frame.pixels + size_t(y) * size_t(frame.stride), row_bytes);
     ++v.frames;
     if (v.recording) {
         v.recorded.push_back({uint64_t(std::chrono::duration_cast<std::chrono::microseconds>(since_boot).count()), v.frame});
