@@ -1,5 +1,6 @@
 // The clocks: GetTickCount moves in whole steps of the 15.625 ms system tick, timeGetTime
 // by single milliseconds, both forward only, and Sleep waits at least as long as asked.
+// A loop waiting for the tick count to change sleeps instead of spinning.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -40,6 +41,32 @@ TEST(Clock, time_get_time_has_millisecond_resolution_and_agrees_with_the_tick_co
     DWORD tick = GetTickCount(), fine = timeGetTime();
     EXPECT_LE(tick, fine);
     EXPECT_LT(fine - tick, 17u);
+}
+
+TEST(Clock, a_loop_waiting_for_the_tick_to_change_sees_every_tick_in_a_few_readings) {
+    constexpr int ticks = 8;
+    DWORD last = GetTickCount();
+    int readings = 0, changes = 0;
+    while (changes < ticks) {
+        DWORD now = GetTickCount();
+        ++readings;
+        if (now == last) continue;
+        EXPECT_GE(now - last, 15u);
+        EXPECT_TRUE(is_tick_boundary(now)) << now;
+        EXPECT_GE(timeGetTime(), now) << "the reading came no earlier than its tick";
+        last = now;
+        ++changes;
+    }
+    // A spinning reader makes hundreds of thousands of readings in 125 ms.
+    EXPECT_LE(readings, 3 * ticks + 2);
+}
+
+TEST(Clock, two_readings_in_a_row_do_not_wait) {
+    for (int k = 0; k < 3; ++k) {
+        Sleep(20);  // a new tick: the next reading starts afresh
+        DWORD first = GetTickCount(), second = GetTickCount();
+        EXPECT_EQ(first, second) << "a wait would have returned the next tick";
+    }
 }
 
 TEST(Clock, sleep_waits_at_least_the_time_asked) {
