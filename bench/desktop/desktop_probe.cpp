@@ -79,7 +79,8 @@ struct ScreenGrabber {
         XShmGetImage(display, root, image, 0, 0, AllPlanes);
         std::vector<uint32_t> pixels(size_t(screen_w) * screen_h);
         for (int y = 0; y < screen_h; ++y)
-            memcpy(&pixels[size_t(y) * screen_w], image->data + size_t(y) * image->bytes_per_line, size_t(screen_w) * 4);
+            memcpy(&pixels[size_t(y) * screen_w], image->data + size_t(y) * image->bytes_per_line,
+                   size_t(screen_w) * 4);
         return pixels;
     }
 };

@@ -70,4 +70,6 @@ DWORD WINAPI GetTickCount(void) {
 
 DWORD WINAPI timeGetTime(void) { return DWORD(kernel::monotonic_ms()); }
 
-void WINAPI Sleep(DWORD dwMilliseconds) { kernel::sleep_until_us(kernel::monotonic_us() + uint64_t(dwMilliseconds) * 1000u); }
+void WINAPI Sleep(DWORD dwMilliseconds) {
+    kernel::sleep_until_us(kernel::monotonic_us() + uint64_t(dwMilliseconds) * 1000u);
+}

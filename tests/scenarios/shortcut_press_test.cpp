@@ -36,8 +36,13 @@ bool FrameShows(const std::vector<uint32_t>& frame, const ButtonSlot& slot, cons
     return true;
 }
 
-// One tick of GetTickCount: the wait counts from the tick in progress when it starts.
+// One tick of GetTickCount: the wait counts from the tick in progress when it starts,
+// so 125 ms of ticks can be as little as 109.4 ms of time. The slack is the time between
+// reading the clock and presenting.
 constexpr double TICK_MS = 15.625;
+constexpr double SLACK_MS = 1.0;
+// The display's refresh at 60 Hz, less the slack of the frames' time stamps.
+constexpr uint64_t MIN_FRAME_GAP_US = 1000000 / 60 - 500;
 
 TEST_P(ShortcutPress, shows_the_pressed_face_on_the_display_for_the_whole_wait)
 {
@@ -71,9 +76,9 @@ TEST_P(ShortcutPress, shows_the_pressed_face_on_the_display_for_the_whole_wait)
         ++released;
     ASSERT_LT(released, frames.size()) << "no presented frame shows " << shortcut.up << " after the press";
     double heldMs = double(frames[released].time_us - frames[pressed].time_us) / 1000.0;
-    EXPECT_GE(heldMs, 125.0 - TICK_MS);
+    EXPECT_GE(heldMs, 125.0 - TICK_MS - SLACK_MS);
     for (size_t k = 1; k < frames.size(); ++k)
-        EXPECT_GE(frames[k].time_us - frames[k - 1].time_us, 1000000u / 60) << "frames " << k - 1 << " and " << k;
+        EXPECT_GE(frames[k].time_us - frames[k - 1].time_us, MIN_FRAME_GAP_US) << "frames " << k - 1 << ", " << k;
 }
 
 INSTANTIATE_TEST_SUITE_P(

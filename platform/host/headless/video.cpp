@@ -82,7 +82,8 @@ void present(const Frame& frame) {
         memcpy(&v.frame[size_t(y) * screen_width], frame.pixels + size_t(y) * size_t(frame.stride), row_bytes);
     ++v.frames;
     if (v.recording) {
-        v.recorded.push_back({uint64_t(std::chrono::duration_cast<std::chrono::microseconds>(since_boot).count()), v.frame});
+        auto time_us = std::chrono::duration_cast<std::chrono::microseconds>(since_boot).count();
+        v.recorded.push_back({uint64_t(time_us), v.frame});
     }
 }
 

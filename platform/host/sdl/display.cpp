@@ -16,7 +16,8 @@ int refresh_rate_hz() {
     SDL_DisplayMode mode{};
     SDL_Window* window = sdl::window();
     int display = window ? SDL_GetWindowDisplayIndex(window) : -1;
-    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) return mode.refresh_rate;
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+        return mode.refresh_rate;
     return 60;
 }
 

@@ -10,6 +10,9 @@ namespace user_test {
 namespace {
 
 constexpr uint64_t refresh_us = 1000000 / 60;
+// The layer reads the clock just before it presents, the host just after: a preempted
+// thread may put a little time between the two.
+constexpr uint64_t clock_slack_us = 500;
 
 class Present : public WindowTest {
 protected:
@@ -30,7 +33,8 @@ protected:
     static void expect_no_two_frames_within_a_refresh() {
         const auto& frames = headless::recorded_frames();
         for (size_t k = 1; k < frames.size(); ++k)
-            EXPECT_GE(frames[k].time_us - frames[k - 1].time_us, refresh_us) << "frames " << k - 1 << " and " << k;
+            EXPECT_GE(frames[k].time_us - frames[k - 1].time_us, refresh_us - clock_slack_us)
+                << "frames " << k - 1 << " and " << k;
     }
 
     HWND hwnd = nullptr;
