@@ -1,8 +1,8 @@
 // Clocks: GetTickCount (steps of the 15.625 ms system tick), timeGetTime (1 ms),
 // Sleep. Both counters run from boot and wrap after 2^32 ms, as on the platform.
-// NOTE: a thread that reads the same tick count three times in a row is waiting for it
-// to change (the platform's programs do so in busy loops); that third reading sleeps
-// until the next tick instead of returning at once. The values it returns are the same
+// NOTE: a thread that reads the same tick count three times in a row, looking at no
+// message between, is waiting for it to change (the platform's programs do so in busy
+// loops); that third reading sleeps until the next tick instead of returning at once. The values it returns are the same
 // as a spinning caller would see, so only the processor time differs.
 #include "kernel/clock.h"
 
@@ -41,6 +41,8 @@ uint64_t monotonic_ms() { return monotonic_us() / 1000u; }
 uint64_t tick_ms() { return monotonic_us() / tick_us * tick_us / 1000u; }
 
 uint32_t tick_count() { return uint32_t(tick_ms()); }
+
+void forget_tick_readings() { same_readings = 0; }
 
 void set_wait_work(WaitWork work) { wait_work = work; }
 

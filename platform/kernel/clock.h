@@ -15,6 +15,9 @@ uint64_t monotonic_us();
 uint64_t tick_ms();
 // GetTickCount's value, for the layer's own time stamps: it never waits.
 uint32_t tick_count();
+// The thread did other work (it looked at its messages): its next readings of
+// GetTickCount do not continue a wait for the tick.
+void forget_tick_readings();
 
 // What a thread does while it sleeps (for a thread with windows: presenting the
 // screen). Called with the time (monotonic_us); returns when it wants to be called

@@ -77,6 +77,7 @@ void poll_if_due(ThreadQueue& queue, uint64_t now_ms, bool force) {
 // One pass over the sources in retrieval order; true when a message was found.
 bool find_message(ThreadQueue& queue, MSG& out, HWND filter, UINT first, UINT last, bool remove, bool force_poll) {
     uint64_t now_ms = kernel::monotonic_ms();
+    kernel::forget_tick_readings();
     deliver_sent(queue);
     poll_if_due(queue, now_ms, force_poll);
     deliver_sent(queue);
@@ -125,17 +126,21 @@ bool valid_arguments(const MSG* msg, HWND filter) {
 
 }  // namespace
 
-ThreadQueue& current_queue() { return *current_queue_shared(); }
-
-void present_in_waits() { kernel::set_wait_work(present_in_wait); }
-
-std::shared_ptr<ThreadQueue> current_queue_shared() {
+// A reference, not a copy of the shared pointer: PeekMessageA is on the fill's hot path.
+ThreadQueue& current_queue() {
     if (!this_thread_queue) {
         this_thread_queue = std::make_shared<ThreadQueue>();
         this_thread_queue->thread_id = DWORD(syscall(SYS_gettid));
     }
+    return *this_thread_queue;
+}
+
+std::shared_ptr<ThreadQueue> current_queue_shared() {
+    current_queue();
     return this_thread_queue;
 }
+
+void present_in_waits() { kernel::set_wait_work(present_in_wait); }
 
 bool matches_filter(const MSG& msg, HWND filter, UINT first, UINT last) {
     if (!in_range(msg.message, first, last)) return false;

@@ -61,12 +61,22 @@ TEST(Clock, a_loop_waiting_for_the_tick_to_change_sees_every_tick_in_a_few_readi
     EXPECT_LE(readings, 3 * ticks + 2);
 }
 
-TEST(Clock, two_readings_in_a_row_do_not_wait) {
-    for (int k = 0; k < 3; ++k) {
+// Readings that do not wait return the tick they read; a wait returns the next one.
+TEST(Clock, only_the_third_equal_reading_with_no_look_at_the_messages_between_waits) {
+    int checked = 0;
+    for (int attempt = 0; attempt < 5 && checked < 3; ++attempt) {
         Sleep(20);  // a new tick: the next reading starts afresh
         DWORD first = GetTickCount(), second = GetTickCount();
-        EXPECT_EQ(first, second) << "a wait would have returned the next tick";
+        MSG msg;
+        PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE);
+        DWORD third = GetTickCount(), fourth = GetTickCount();
+        if (first != fourth) continue;  // the tick moved on between the readings: no wait to see
+        EXPECT_EQ(second, first);
+        EXPECT_EQ(third, first);
+        EXPECT_GE(GetTickCount() - fourth, 15u) << "the third equal reading since the look waits for the tick";
+        ++checked;
     }
+    EXPECT_EQ(checked, 3);
 }
 
 TEST(Clock, sleep_waits_at_least_the_time_asked) {
