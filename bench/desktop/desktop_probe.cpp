@@ -12,12 +12,14 @@
 //                      fill_cpu_ms, the processor time until the screen is still again
 //     --use FILE       then the actions of FILE (one a line): peak RSS and threads after
 //     --idle S         then S seconds of idling: idle_cpu_percent
+//     --log FILE       where the command's output goes (default: nowhere)
 // Actions: "key NAME" (an X keysym name), "click X Y", "move X Y", "wait MS".
 #include <X11/Xlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
 #include <X11/extensions/XTest.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/ipc.h>
 #include <sys/shm.h>
@@ -194,24 +196,40 @@ double cpu_seconds() {
     return ticks / double(sysconf(_SC_CLK_TCK));
 }
 
-void start(char** argv) {
+void start(char** argv, const std::string& log) {
     child = fork();
     if (child < 0) fail("fork failed");
     if (child == 0) {
         setpgid(0, 0);
+        int out = open(log.empty() ? "/dev/null" : log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+        if (out >= 0) {
+            dup2(out, 1);
+            dup2(out, 2);
+        }
         execvp(argv[0], argv);
         _exit(127);
     }
     setpgid(child, child);
 }
 
-bool running() { return waitpid(child, nullptr, WNOHANG) == 0; }
+int exit_status = -1;
+
+bool running() {
+    if (exit_status >= 0) return false;
+    int status = 0;
+    if (waitpid(child, &status, WNOHANG) == 0) return true;
+    exit_status = status;
+    return false;
+}
 
 void stop() {
+    if (!running()) return;
     kill(-child, SIGTERM);
     for (int i = 0; i < 100 && running(); ++i) sleep_ms(20);
-    if (running()) kill(-child, SIGKILL);
-    waitpid(child, nullptr, 0);
+    if (running()) {
+        kill(-child, SIGKILL);
+        waitpid(child, nullptr, 0);
+    }
 }
 
 // Waits until the screen has not changed for `still_ms`.
@@ -232,7 +250,7 @@ std::vector<uint32_t> wait_still(ScreenGrabber& screen, double still_ms, double 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string input = "key Return", use_file;
+    std::string input = "key Return", use_file, log;
     int fill_x = -1, fill_y = -1;
     double idle_s = 0;
     int i = 1;
@@ -245,6 +263,7 @@ int main(int argc, char** argv) {
         else if (option == "--fill") sscanf(value, "%d,%d", &fill_x, &fill_y);
         else if (option == "--use") use_file = value;
         else if (option == "--idle") idle_s = atof(value);
+        else if (option == "--log") log = value;
         else fail("unknown option");
     }
     if (i + 1 >= argc) fail("no command after --");
@@ -258,7 +277,7 @@ int main(int argc, char** argv) {
 
     std::vector<uint32_t> blank = screen.grab();
     double t0 = now_ms();
-    start(argv + i + 1);
+    start(argv + i + 1, log);
     std::vector<uint32_t> frame;
     for (;;) {
         if (!running()) fail("the program ended before it showed anything");
@@ -315,7 +334,10 @@ int main(int argc, char** argv) {
         sleep_ms(idle_s * 1000);
         printf("idle_cpu_percent=%.2f\n", 100 * (cpu_seconds() - cpu) / ((now_ms() - wall) / 1000));
     }
-    if (!running()) fail("the program ended during the run");
+    if (!running()) {
+        fprintf(stderr, "desktop_probe: the program ended during the run (wait status %d)\n", exit_status);
+        return 1;
+    }
     stop();
     return 0;
 }

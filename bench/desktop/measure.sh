@@ -67,13 +67,13 @@ ours_quiet="$here/mellowtint.sh --no-music $program"
 # music off, their name=value lines appended to $work/NAME.
 run() {
     local name=$1 command=$2 quiet=$3 input=$4 fill=$5 use=$6 logical=$7
-    local options=(--input "$input" --idle "$idle")
+    local options=(--input "$input" --idle "$idle" --log "$work/$name.log")
     [ -z "$logical" ] || options+=(--logical "$logical")
     local full=("${options[@]}")
     [ -z "$fill" ] || full+=(--fill "$fill")
     [ -z "$use" ] || full+=(--use "$use")
     "$probe" "${full[@]}" -- bash -c "exec $command" >> "$work/$name" 2> "$work/$name.err" ||
-        { echo "measure: a run of $name failed: $(cat "$work/$name.err")" >&2; return 0; }
+        { echo "measure: a run of $name failed: $(tail -n 3 "$work/$name.err")" >&2; return 0; }
     "$probe" "${options[@]}" -- bash -c "exec $quiet" 2>> "$work/$name.err" |
         sed -n 's/^idle_cpu_percent=/idle_cpu_no_music_percent=/p' >> "$work/$name" ||
         echo "measure: a run of $name without music failed" >&2
