@@ -24,14 +24,14 @@ struct Shortcut {
 
 class ShortcutPress : public ::testing::TestWithParam<Shortcut> {};
 
-// True when the frame shows the picture over the slot's button.
+// True when the frame, recorded over the slot's button, shows the picture.
 bool FrameShows(const std::vector<uint32_t>& frame, const ButtonSlot& slot, const resource_files::Bitmap& picture)
 {
     if (picture.width < slot.width || picture.height < slot.height)
         return false;
     for (int y = 0; y < slot.height; ++y)
         for (int x = 0; x < slot.width; ++x)
-            if (frame[size_t(slot.y + y) * 800 + size_t(slot.x + x)] != PackRgb(picture.At(x, y)))
+            if (frame[size_t(y) * slot.width + size_t(x)] != PackRgb(picture.At(x, y)))
                 return false;
     return true;
 }
@@ -50,7 +50,7 @@ TEST_P(ShortcutPress, shows_the_pressed_face_on_the_display_for_the_whole_wait)
     const ButtonSlot& slot = ButtonLayout[shortcut.slot];
     ScenarioDirectory directory;
     auto press = [&] {
-        headless::record_frames(true);
+        headless::record_frames(true, {slot.x, slot.y, slot.width, slot.height});
         if (shortcut.character)
             headless::type_char(shortcut.character);
         else

@@ -16,6 +16,7 @@ struct VideoState {
     int frames = 0;
     int refresh_hz = 60;
     bool recording = false;
+    FrameArea recorded_area;
     std::vector<PresentedFrame> recorded;
     bool minimized = false;
     int restores = 0;
@@ -39,8 +40,9 @@ int frames_presented() { return video().frames; }
 
 void set_refresh_rate(int hz) { video().refresh_hz = hz; }
 
-void record_frames(bool on) {
+void record_frames(bool on, FrameArea area) {
     video().recording = on;
+    video().recorded_area = area;
     if (on) video().recorded.clear();
 }
 
@@ -83,7 +85,12 @@ void present(const Frame& frame) {
     ++v.frames;
     if (v.recording) {
         auto time_us = std::chrono::duration_cast<std::chrono::microseconds>(since_boot).count();
-        v.recorded.push_back({uint64_t(time_us), v.frame});
+        const headless::FrameArea& a = v.recorded_area;
+        headless::PresentedFrame& kept = v.recorded.emplace_back();
+        kept.time_us = uint64_t(time_us);
+        for (int y = a.y; y < a.y + a.height; ++y)
+            kept.pixels.insert(kept.pixels.end(), v.frame.begin() + y * screen_width + a.x,
+                               v.frame.begin() + y * screen_width + a.x + a.width);
     }
 }
 
