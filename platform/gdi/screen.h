@@ -1,9 +1,9 @@
 // The screen: the one 800 x 600 32-bit surface every window DC draws on, and its
 // hand-over to the host. Drawing marks what changed; the thread's waits (the message
-// loop, Sleep, a busy loop on the tick count) present a changed screen, but never more
-// often than the display refreshes, so what is drawn shows within one refresh. Overlays (the message box)
-// are laid over the surface when it is presented, so the program's drawing beneath
-// them never shows through.
+// loop, Sleep, a busy loop on the tick count) present a changed screen, never more
+// often than the display refreshes, so what is drawn shows within one refresh.
+// Overlays (the message box) are laid over the surface when it is presented, so the
+// program's drawing beneath them never shows through.
 #pragma once
 
 #include <cstdint>

@@ -2,8 +2,9 @@
 // Sleep. Both counters run from boot and wrap after 2^32 ms, as on the platform.
 // NOTE: a thread that reads the same tick count three times in a row, looking at no
 // message between, is waiting for it to change (the platform's programs do so in busy
-// loops); that third reading sleeps until the next tick instead of returning at once. The values it returns are the same
-// as a spinning caller would see, so only the processor time differs.
+// loops); that third reading sleeps until the next tick instead of returning at once.
+// The values it returns are those a spinning caller would see; only the processor
+// time differs.
 #include "kernel/clock.h"
 
 #include <time.h>

@@ -3,6 +3,8 @@
 // DispatchMessageA, WaitMessage, GetMessageTime, PostThreadMessage-style posting with a
 // null window. GetMessageA sleeps in the host until an event, a post or the next timer;
 // PeekMessageA asks the host for events at most once a millisecond, so it is cheap.
+// Both present a changed screen when the display is due for a frame, and a thread
+// with windows does so in its other waits too (Sleep, tick-count loops).
 #include "user/message_queue.h"
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 // Headless video: the presented frame kept in memory for tests, written out as a PPM
 // on request, and while a test asks, every presented frame with its time. The refresh
-// rate is 60 Hz unless a test sets another. The host window's minimised state is only remembered.
+// rate is 60 Hz unless a test sets another. The host window's minimised state is only
+// remembered.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
