@@ -9,12 +9,13 @@
 #
 #   bench/desktop/measure.sh [-n N] [-i IDLE_S] [-p PROGRAM] [-d :DISPLAY] [COMMAND [COMMAND_NO_MUSIC]]
 #
-# IDLE_S is the idle measure (default 20 s). PROGRAM is the Mellowtint executable (default build/release/mellowtint, built if it is
-# missing). For the second command, PEER_INPUT (the action that leaves its start screen,
-# default "key Return"), PEER_FILL ("X,Y" of a fill click in its window), PEER_USE (a file
-# of actions for the minute, see mellowtint_use.txt) and PEER_LOGICAL ("WxH" of its own
-# screen, default the window's size) say how to drive it; without COMMAND_NO_MUSIC it is
-# run with SDL_AUDIODRIVER=dummy for that figure.
+# IDLE_S is the idle measure (default 20 s). PROGRAM is the Mellowtint executable
+# (default build/release/mellowtint, built if it is missing). For the second command,
+# PEER_INPUT (the action that leaves its start screen, default "key Return"), PEER_FILL
+# ("X,Y" of a fill click in its window), PEER_USE (a file of actions for the minute, see
+# mellowtint_use.txt) and PEER_LOGICAL ("WxH" of its own screen, default the window's
+# size) say how to drive it; without COMMAND_NO_MUSIC it is run with
+# SDL_AUDIODRIVER=dummy for that figure.
 # Another build of Mellowtint against this one, for example:
 #   PEER_FILL=100,300 PEER_USE=bench/desktop/mellowtint_use.txt PEER_LOGICAL=800x600 \
 #   bench/desktop/measure.sh 'bench/desktop/mellowtint.sh OTHER' 'bench/desktop/mellowtint.sh --no-music OTHER'
