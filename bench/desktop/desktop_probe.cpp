@@ -5,8 +5,8 @@
 //   desktop_probe [options] -- command [args...]
 //     --logical WxH    the program's own screen size, scaled into its window (default:
 //                      the window's size); actions use these coordinates
-//     --input ACTION   sent every 25 ms from the first frame until the window changes
-//                      by a fifth of its pixels: start_to_intro_ms, start_to_input_ms,
+//     --input ACTION   sent every 25 ms from the first frame until a fifth of the
+//                      window differs from that frame: start_to_intro_ms, start_to_input_ms,
 //                      and peak RSS and threads just before that change
 //     --fill X,Y       then, once the screen is still, a click: click_to_fill_ms, and
 //                      fill_cpu_ms, the processor time until the screen is still again
@@ -267,7 +267,10 @@ int main(int argc, char** argv) {
         else fail("unknown option");
     }
     if (i + 1 >= argc) fail("no command after --");
-    display = XOpenDisplay(nullptr);
+    for (int tries = 0; tries < 20 && !display; ++tries) {
+        display = XOpenDisplay(nullptr);
+        if (!display) sleep_ms(100);
+    }
     if (!display) fail("no X display");
     root = DefaultRootWindow(display);
     screen_w = DisplayWidth(display, DefaultScreen(display));
@@ -280,7 +283,11 @@ int main(int argc, char** argv) {
     start(argv + i + 1, log);
     std::vector<uint32_t> frame;
     for (;;) {
-        if (!running()) fail("the program ended before it showed anything");
+        if (!running()) {
+            fprintf(stderr, "desktop_probe: the program ended before it showed anything (wait status %d)\n",
+                    exit_status);
+            exit(1);
+        }
         if (now_ms() - t0 > 60000) fail("nothing shown in 60 s");
         frame = screen.grab();
         if (changed_pixels(frame, blank, whole)) break;
@@ -289,22 +296,20 @@ int main(int argc, char** argv) {
     printf("start_to_intro_ms=%.1f\n", now_ms() - t0);
     if (!find_window()) window_area = whole;
 
-    // Input: the probe until a fifth of the window changes at once.
+    // Input: the probe until a fifth of the window differs from the first frame.
     long rss = 0, threads = 0;
     double next_probe = 0;
-    std::vector<uint32_t> before = screen.grab();
     size_t reaction = size_t(window_area.w) * window_area.h / 5;
     for (;;) {
         if (now_ms() - t0 > 60000) fail("no reaction to input in 60 s");
         if (now_ms() >= next_probe) {
             rss = status_field("VmHWM");
             threads = status_field("Threads");
-            before = screen.grab();
             act(input);
             next_probe = now_ms() + 25;
         }
         sleep_ms(1);
-        if (changed_pixels(screen.grab(), before, window_area) >= reaction) break;
+        if (changed_pixels(screen.grab(), frame, window_area) >= reaction) break;
     }
     printf("start_to_input_ms=%.1f\nrss_intro_mib=%.1f\nthreads_intro=%ld\n", now_ms() - t0, rss / 1024.0, threads);
 

@@ -76,8 +76,11 @@ run() {
     local full=("${options[@]}")
     [ -z "$fill" ] || full+=(--fill "$fill")
     [ -z "$use" ] || full+=(--use "$use")
-    "$probe" "${full[@]}" -- bash -c "exec $command" >> "$work/$name" 2> "$work/$name.err" ||
-        { echo "measure: a run of $name failed: $(tail -n 3 "$work/$name.err")" >&2; return 0; }
+    "$probe" "${full[@]}" -- bash -c "exec $command" >> "$work/$name" 2> "$work/$name.err" || {
+        echo "measure: a run of $name failed: $(tail -n 3 "$work/$name.err"); its output ends:" >&2
+        grep -v '^ALSA' "$work/$name.log" | tail -n 5 >&2
+        return 0
+    }
     "$probe" "${options[@]}" -- bash -c "exec $quiet" 2>> "$work/$name.err" |
         sed -n 's/^idle_cpu_percent=/idle_cpu_no_music_percent=/p' >> "$work/$name" ||
         echo "measure: a run of $name without music failed" >&2
