@@ -1,7 +1,7 @@
 // A shortcut key shows its button pressed on the display, not only in the screen's
-// memory: the display (the headless one refreshes at 60 Hz) is shown the pressed face while the key
-// handler waits, and that face stays there for the handler's 125 ms wait before the
-// released face comes.
+// memory: the display (the headless one refreshes at 60 Hz) is shown the pressed face
+// while the key handler waits, and that face stays there for the handler's 125 ms wait
+// before the released face comes.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,7 +14,7 @@ namespace {
 
 struct Shortcut {
     const char* name;
-    bool onIntro;     // the key acts on the intro screen, the others on the colouring screen
+    bool onIntro;        // the key acts on the intro screen, the others on the colouring screen
     unsigned character;  // typed as WM_CHAR, or 0
     int key;             // pressed as WM_KEYDOWN when no character
     int slot;
