@@ -53,6 +53,8 @@ struct Frame {
     int stride;  // in pixels
 };
 void present(const Frame& frame);  // the screen changed; show it
+// How often the display shows a new frame; the layer presents no more often (0: no limit).
+int refresh_rate_hz();
 bool set_fullscreen(bool on);      // false when no such display mode can be had
 bool display_available();          // false: DirectDrawCreate fails, the program runs windowed
 void minimize_window();            // the host window goes to the task bar

@@ -9,6 +9,7 @@
 #include <array>
 
 #include "host/host.h"
+#include "kernel/clock.h"
 #include "user/message_queue.h"
 #include "user/remote_window.h"
 #include "user/window_manager.h"
@@ -76,7 +77,7 @@ bool resolve(const InputEvent& event, MSG& out) {
 }
 
 void queue_mouse(UINT message, POINT point) {
-    queue_input(InputEvent{message, point, mouse_key_state(), 0, GetTickCount()});
+    queue_input(InputEvent{message, point, mouse_key_state(), 0, kernel::tick_count()});
 }
 
 void queue_key(UINT message, int virtual_key, unsigned character, bool repeat) {
@@ -85,7 +86,7 @@ void queue_key(UINT message, int virtual_key, unsigned character, bool repeat) {
     LPARAM lParam = 1 | LPARAM(character & 0xFF) << 16;
     if (message == WM_KEYUP) lParam |= LPARAM(3) << 30;
     if (repeat) lParam |= LPARAM(1) << 30;
-    queue_input(InputEvent{message, input().pointer, WPARAM(virtual_key), lParam, GetTickCount()});
+    queue_input(InputEvent{message, input().pointer, WPARAM(virtual_key), lParam, kernel::tick_count()});
 }
 
 // A close request for a disabled window (during a long operation, say) is held, as the
@@ -133,7 +134,7 @@ void handle(const host::Event& event) {
             queue_key(WM_KEYUP, event.virtual_key, 0, false);
             break;
         case host::EventKind::Char:
-            queue_input(InputEvent{WM_CHAR, in.pointer, WPARAM(event.character & 0xFF), 1, GetTickCount()});
+            queue_input(InputEvent{WM_CHAR, in.pointer, WPARAM(event.character & 0xFF), 1, kernel::tick_count()});
             break;
         case host::EventKind::FocusGained: set_application_active(true); break;
         case host::EventKind::FocusLost:

@@ -54,13 +54,16 @@ struct ThreadQueue {
     bool quit_posted = false;
     int quit_code = 0;
     uint64_t last_poll_ms = 0;
-    uint64_t last_present_ms = 0;
     DWORD message_time = 0;  // time of the last retrieved message
 };
 
 // The queue of the calling thread, created on first use.
 ThreadQueue& current_queue();
 std::shared_ptr<ThreadQueue> current_queue_shared();
+
+// The calling thread has windows: its waits in Sleep and in tick-count loops present
+// the screen when it has changed.
+void present_in_waits();
 
 // Adds a message to a queue from any thread and wakes its thread.
 void post_to(ThreadQueue& queue, const MSG& msg);

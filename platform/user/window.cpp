@@ -229,6 +229,7 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
     window->rect = initial_rect(X, Y, nWidth, nHeight, child);
     window->extra.assign(size_t(window_class->window_extra), 0);
     window->queue = current_queue_shared();
+    present_in_waits();
     Window* created = window.get();
     HWND hwnd = add_window(std::move(window));
     auto& siblings = siblings_of(*created);

@@ -59,6 +59,21 @@ int window_restores();                          // how often host::restore_windo
 uint32_t pixel(int x, int y);
 const std::vector<uint32_t>& framebuffer();
 int frames_presented();
+// The display's refresh rate, which limits how often the layer presents: 60 Hz unless
+// set (0: no limit). Reset restores 60 Hz.
+void set_refresh_rate(int hz);
+// While on, every presented frame is kept with its time (the monotonic clock of
+// timeGetTime, in microseconds): the pixels of `area` (the whole screen unless given),
+// row by row. Turning it on clears the record; reset turns it off.
+struct FrameArea {
+    int x = 0, y = 0, width = host::screen_width, height = host::screen_height;
+};
+struct PresentedFrame {
+    uint64_t time_us;
+    std::vector<uint32_t> pixels;  // area.width x area.height, 0x00RRGGBB
+};
+void record_frames(bool on, FrameArea area = {});
+const std::vector<PresentedFrame>& recorded_frames();
 // Writes the last frame as a binary PPM (P6) so a person can look at it.
 bool write_frame(const std::string& path);
 

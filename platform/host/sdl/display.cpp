@@ -3,6 +3,7 @@
 // maps mouse coordinates back). The window is first made borderless and desktop-sized
 // by hand, so that it covers the screen also where no window manager honours the
 // full-screen request (a bare X server). Leaving it gives an 800 x 600 window at (0, 0).
+// The refresh rate is the window's display's, 60 Hz where the driver does not say.
 #include "host/host.h"
 #include "sdl_window.h"
 
@@ -10,6 +11,15 @@ namespace host {
 namespace {
 bool was_bordered = true;
 }  // namespace
+
+int refresh_rate_hz() {
+    SDL_DisplayMode mode{};
+    SDL_Window* window = sdl::window();
+    int display = window ? SDL_GetWindowDisplayIndex(window) : -1;
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+        return mode.refresh_rate;
+    return 60;
+}
 
 bool display_available() { return SDL_WasInit(SDL_INIT_VIDEO) && SDL_GetNumVideoDisplays() > 0 && sdl::window(); }
 
