@@ -142,21 +142,28 @@ TEST_F(SdlHost, the_window_manager_turns_sdl_keys_into_key_and_char_messages) {
     DestroyWindow(hwnd);
 }
 
-TEST_F(SdlHost, the_window_is_800_by_600_and_takes_frames) {
+TEST_F(SdlHost, the_first_frame_shows_an_800_by_600_window_and_a_present_draws_the_changed_rows) {
+    std::vector<uint32_t> pixels(800 * 600, 0x00FF8000);
+    host::present({pixels.data(), 800, 600, 800});
     SDL_Window* window = SDL_GetWindowFromID(1);
     ASSERT_NE(window, nullptr);
     int w = 0, h = 0;
     SDL_GetWindowSize(window, &w, &h);
     EXPECT_EQ(w, 800);
     EXPECT_EQ(h, 600);
-    std::vector<uint32_t> pixels(800 * 600, 0x00FF8000);
+    EXPECT_STREQ(SDL_GetWindowTitle(window), "Mellowtint");
+    pixels[599 * 800 + 799] = 0x00123456;
     host::present({pixels.data(), 800, 600, 800});
-    SDL_Renderer* renderer = SDL_GetRenderer(window);
-    ASSERT_NE(renderer, nullptr);
-    uint32_t read = 0;
-    SDL_Rect one{400, 300, 1, 1};
-    ASSERT_EQ(SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_RGB888, &read, 4), 0);
-    EXPECT_EQ(read & 0xFFFFFF, 0xFF8000u);
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    ASSERT_NE(surface, nullptr);
+    auto at = [&](int x, int y) {
+        uint32_t value = 0;
+        SDL_ConvertPixels(1, 1, surface->format->format, static_cast<uint8_t*>(surface->pixels) + y * surface->pitch + x * 4,
+                          surface->pitch, SDL_PIXELFORMAT_RGB888, &value, 4);
+        return value & 0xFFFFFF;
+    };
+    EXPECT_EQ(at(400, 300), 0xFF8000u);
+    EXPECT_EQ(at(799, 599), 0x123456u);
 }
 
 }  // namespace
