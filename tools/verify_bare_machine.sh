@@ -19,12 +19,13 @@ user=kid
 
 log() { echo "verify[$mode]: $*"; }
 
-# Runs a command and logs its wall time and exit code; returns the exit code.
+# Runs a command with its output going to the file named by the first argument (or to
+# the terminal for "-"), and logs its wall time and exit code; returns the exit code.
 timed() {
-    local label=$1 start end rc=0
-    shift
+    local output=$1 label=$2 start end rc=0
+    shift 2
     start=$(date +%s.%N)
-    "$@" || rc=$?
+    if [ "$output" = - ]; then "$@" || rc=$?; else "$@" > "$output" 2>&1 || rc=$?; fi
     end=$(date +%s.%N)
     log "$(printf '%-40s %7.1f s  exit %d' "$label" "$(awk "BEGIN { print $end - $start }")" "$rc")"
     return $rc
@@ -51,7 +52,7 @@ as_user() {
 }
 
 log "chroot in $root"
-timed "debootstrap --variant=minbase bookworm" debootstrap --variant=minbase bookworm "$root" "$mirror" > "$root.debootstrap.log" 2>&1
+timed "$root.debootstrap.log" "debootstrap --variant=minbase bookworm" debootstrap --variant=minbase bookworm "$root" "$mirror"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
 bind /proc /proc --bind
 bind /sys /sys --bind
@@ -77,19 +78,19 @@ if [ "$mode" = sudo-user ]; then
     out=$(as_user "cd ~/mellowtint && ./run --version" 2>&1) && { log "FAIL: ./run worked without sudo"; exit 1; }
     echo "$out" | grep -q "apt-get install -y --no-install-recommends" || { log "FAIL: no apt-get line: $out"; exit 1; }
     log "without sudo, ./run says: $(echo "$out" | tail -1)"
-    timed "(machine set-up) apt-get install sudo" as_root "apt-get update -q > /dev/null && apt-get install -y -q sudo > /dev/null"
+    timed /dev/null "(machine set-up) apt-get install sudo" as_root "apt-get update -q && apt-get install -y -q sudo"
     as_root "usermod -aG sudo $user && echo '%sudo ALL=(ALL) NOPASSWD: ALL' > /etc/sudoers.d/verify && chmod 440 /etc/sudoers.d/verify"
 fi
 
-timed "./run --version (packages, build, start)" $run_as "cd ~/mellowtint && ./run --version" > "$root.run.log" 2>&1 || { tail -20 "$root.run.log"; exit 1; }
+timed "$root.run.log" "./run --version (packages, build, start)" $run_as "cd ~/mellowtint && ./run --version" || { tail -20 "$root.run.log"; exit 1; }
 log "$(grep -E '^(deps|run):|^Mellowtint' "$root.run.log" | tr '\n' ' ')"
 if [ -n "${DISPLAY:-}" ]; then
     rc=0
-    timed "./run on DISPLAY=$DISPLAY for 10 s" $run_as "cd ~/mellowtint && SDL_AUDIODRIVER=dummy timeout 10 ./run --windowed" || rc=$?
+    timed - "./run on DISPLAY=$DISPLAY for 10 s" $run_as "cd ~/mellowtint && SDL_AUDIODRIVER=dummy timeout 10 ./run --windowed" || rc=$?
     [ $rc -eq 124 ] || { log "FAIL: the program ended early (exit $rc)"; exit 1; }
     ls "$root$home/.local/share/mellowtint" | tr '\n' ' ' | sed "s/^/verify[$mode]: seeded: /"
     echo
 fi
-timed "./test (packages, sanitizer build, tests)" $run_as "cd ~/mellowtint && ./test" > "$root.test.log" 2>&1 || { tail -30 "$root.test.log"; exit 1; }
+timed "$root.test.log" "./test (packages, sanitizer build, tests)" $run_as "cd ~/mellowtint && ./test" || { tail -30 "$root.test.log"; exit 1; }
 log "$(grep -E 'tests passed|tests failed' "$root.test.log")"
 log "done"
