@@ -6,13 +6,21 @@
 #   tools/verify_bare_machine.sh sudo-user [DIR]  as a user: first without sudo (the
 #                                                 command must print the apt-get line),
 #                                                 then in the sudo group
+#   tools/verify_bare_machine.sh package DEB [DIR]  installs the Debian package DEB (from
+#                                                 cpack -G DEB) with apt and starts the
+#                                                 desktop entry's Exec line as a user with
+#                                                 an empty home
 # DIR (default a new folder under /var/tmp) holds the chroot and is removed at the end
 # unless KEEP=1. With DISPLAY set (an X server on this machine, e.g. Xvfb) the program is
 # also started from the clone for ten seconds, and must still be running then.
 # JOBS limits the compile jobs inside (default: all cores). MIRROR overrides the mirror.
 set -euo pipefail
-mode=${1:?usage: verify_bare_machine.sh root|sudo-user [DIR]}
+mode=${1:?usage: verify_bare_machine.sh root|sudo-user|package DEB [DIR]}
 repo=$(cd "$(dirname "$0")/.." && pwd)
+if [ "$mode" = package ]; then
+    deb=$(realpath "${2:?the package mode needs the .deb file}")
+    shift
+fi
 root=${2:-$(mktemp -d /var/tmp/mellowtint-bare.XXXXXX)}
 mirror=${MIRROR:-http://deb.debian.org/debian}
 user=kid
@@ -61,6 +69,26 @@ bind /dev/pts /dev/pts --bind
 bind tmpfs /dev/shm -t tmpfs
 bind tmpfs /tmp -t tmpfs
 [ -z "${DISPLAY:-}" ] || bind /tmp/.X11-unix /tmp/.X11-unix --bind
+
+if [ "$mode" = package ]; then
+    as_root "useradd --create-home --shell /bin/bash $user"
+    mkdir -p "$root/tmp/run-$user" && chroot "$root" chown $user:$user /tmp/run-$user && chmod 700 "$root/tmp/run-$user"
+    cp "$deb" "$root/tmp/"
+    timed "$root.install.log" "apt-get install ./$(basename "$deb")" \
+        as_root "apt-get update -q && DEBIAN_FRONTEND=noninteractive apt-get install -y -q /tmp/$(basename "$deb")" ||
+        { tail -20 "$root.install.log"; exit 1; }
+    exec_line=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/mellowtint.desktop")
+    log "installed: $(cd "$root" && ls usr/bin/mellowtint usr/share/icons/hicolor/*/apps/mellowtint.png usr/share/man/man6/mellowtint.6* | tr '\n' ' ')"
+    log "the desktop entry runs: $exec_line; $(as_user "$exec_line --version")"
+    if [ -n "${DISPLAY:-}" ]; then
+        rc=0
+        timed - "Exec line on DISPLAY=$DISPLAY for 10 s" as_user "SDL_AUDIODRIVER=dummy timeout 10 $exec_line" || rc=$?
+        [ $rc -eq 124 ] || { log "FAIL: the program ended early (exit $rc)"; exit 1; }
+        log "seeded: $(ls "$root/home/$user/.local/share/mellowtint" | tr '\n' ' ')"
+    fi
+    log "done"
+    exit 0
+fi
 
 if [ "$mode" = root ]; then
     home=/root

@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PlacementCase{1024, 768, {0, 0, 1024, 768, true}},     // 1 x fills 78 %
                       PlacementCase{1280, 720, {240, 60, 800, 600, false}},  // 1 x fills 83 %
                       PlacementCase{1920, 1080, {240, 0, 1440, 1080, true}},
-                      PlacementCase{2560, 1440, {80, 120, 2400, 1200, false}},
+                      PlacementCase{2560, 1440, {480, 120, 1600, 1200, false}},
                       PlacementCase{3840, 2160, {720, 180, 2400, 1800, false}},
                       PlacementCase{640, 600, {0, 60, 640, 480, true}}));  // a window narrower than the screen
 
