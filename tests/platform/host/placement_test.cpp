@@ -3,6 +3,8 @@
 // elsewhere, centred; a click at any window pixel maps back to the screen pixel shown there.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "host/sdl/placement.h"
 
 namespace {
@@ -48,7 +50,10 @@ INSTANTIATE_TEST_SUITE_P(
                       PlacementCase{1920, 1080, {240, 0, 1440, 1080, true}},
                       PlacementCase{2560, 1440, {480, 120, 1600, 1200, false}},
                       PlacementCase{3840, 2160, {720, 180, 2400, 1800, false}},
-                      PlacementCase{640, 600, {0, 60, 640, 480, true}}));  // a window narrower than the screen
+                      PlacementCase{640, 600, {0, 60, 640, 480, true}}),  // a window narrower than the screen
+    [](const ::testing::TestParamInfo<PlacementCase>& info) {
+        return std::to_string(info.param.window_width) + "x" + std::to_string(info.param.window_height);
+    });
 
 TEST(Placement, a_whole_number_scale_maps_each_block_of_window_pixels_to_one_screen_pixel) {
     Placement p = host::sdl::place_screen(3840, 2160);  // 3 x at (720, 180)

@@ -1,6 +1,8 @@
 // The SDL host on SDL's dummy video driver: keys become virtual-key codes with the
 // characters they type, repeats are flagged, the mouse and focus come through, a wake
-// from another thread ends a wait, and the window manager runs on top of it.
+// from another thread ends a wait, and the window manager runs on top of it. The window
+// comes with the first frame (each test runs in a process of its own), windowed or
+// covering the display with the screen scaled into it.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -9,6 +11,7 @@
 #include <thread>
 
 #include "host/host.h"
+#include "host/sdl/placement.h"
 #include "win32.h"
 
 namespace {
@@ -143,6 +146,7 @@ TEST_F(SdlHost, the_window_manager_turns_sdl_keys_into_key_and_char_messages) {
 }
 
 TEST_F(SdlHost, the_first_frame_shows_an_800_by_600_window_and_a_present_draws_the_changed_rows) {
+    if (SDL_GetWindowFromID(1)) GTEST_SKIP() << "an earlier test in this process made the window";
     std::vector<uint32_t> pixels(800 * 600, 0x00FF8000);
     host::present({pixels.data(), 800, 600, 800});
     SDL_Window* window = SDL_GetWindowFromID(1);
@@ -164,6 +168,43 @@ TEST_F(SdlHost, the_first_frame_shows_an_800_by_600_window_and_a_present_draws_t
     };
     EXPECT_EQ(at(400, 300), 0xFF8000u);
     EXPECT_EQ(at(799, 599), 0x123456u);
+}
+
+TEST_F(SdlHost, full_screen_fills_the_display_with_the_scaled_screen_and_clicks_map_back) {
+    if (SDL_GetWindowFromID(1)) GTEST_SKIP() << "an earlier test in this process made the window";
+    ASSERT_TRUE(host::set_fullscreen(true));  // before the first frame, as the program does
+    std::vector<uint32_t> pixels(800 * 600, 0x00204080);
+    pixels[0] = 0x00FFFFFF;
+    host::present({pixels.data(), 800, 600, 800});
+    SDL_Window* window = SDL_GetWindowFromID(1);
+    ASSERT_NE(window, nullptr);
+    SDL_Rect display;
+    ASSERT_EQ(SDL_GetDisplayBounds(0, &display), 0);
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    EXPECT_EQ(w, display.w);
+    EXPECT_EQ(h, display.h);
+    EXPECT_TRUE(SDL_GetWindowFlags(window) & SDL_WINDOW_BORDERLESS);
+    host::sdl::Placement p = host::sdl::place_screen(w, h);
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    ASSERT_NE(surface, nullptr);
+    uint32_t centre = 0;
+    SDL_ConvertPixels(1, 1, surface->format->format,
+                      static_cast<uint8_t*>(surface->pixels) + (p.y + p.height / 2) * surface->pitch + (p.x + p.width / 2) * 4,
+                      surface->pitch, SDL_PIXELFORMAT_RGB888, &centre, 4);
+    EXPECT_EQ(centre & 0xFFFFFF, 0x204080u);
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = p.x + p.width - 1;
+    e.button.y = p.y + p.height - 1;
+    SDL_PushEvent(&e);
+    host::Event event;
+    while (host::poll_event(event) && event.kind != host::EventKind::ButtonDown) {
+    }
+    EXPECT_EQ(event.kind, host::EventKind::ButtonDown);
+    EXPECT_EQ(event.x, 799);
+    EXPECT_EQ(event.y, 599);
 }
 
 }  // namespace
