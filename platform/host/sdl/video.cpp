@@ -1,8 +1,8 @@
 // SDL video: one window showing the 800 x 600 screen, drawn by the CPU into the window's
 // own surface (no renderer: where there is no GPU, SDL's accelerated renderer is OpenGL
-// in software, slower for this screen and tens of megabytes and threads heavier). The
-// screen is placed and scaled as placement.h says. A present copies and draws only the
-// rows that changed since the last frame.
+// in software, no faster for this screen and tens of megabytes and threads heavier). The
+// screen is placed and scaled as placement.h says, sharp pixels by SDL's blit, smooth
+// ones by smooth_scale.h. A present draws only the rows that changed since the last frame.
 // The window is made when the first frame comes, at its final size with its final flags,
 // so a program that ends before drawing anything (a second instance) never shows one and
 // no resize or full-screen request waits for a window manager.
@@ -10,11 +10,13 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "host/host.h"
 #include "placement.h"
 #include "sdl_video.h"
+#include "smooth_scale.h"
 
 namespace host {
 namespace {
@@ -24,6 +26,7 @@ struct Video {
     SDL_Surface* screen = nullptr;  // the last frame, in the window surface's pixel format
     std::vector<uint32_t> last;     // the last frame as presented, to find what changed
     sdl::Placement placement;
+    std::optional<sdl::SmoothScale> smooth;  // with a smooth placement on a 32-bit surface
     int surface_width = 0, surface_height = 0;
     bool fullscreen = false;  // what the program asked for (ignored when windowed)
     CursorImage icon;
@@ -74,8 +77,8 @@ SDL_Window* create_window() {
     return window;
 }
 
-// The window surface, with the screen placed anew when its size changed (all black then,
-// and everything drawn again). Null when the window has none.
+// The window surface, with the screen placed anew when its size or pixel format changed
+// (all black then, and everything drawn again). Null when the window has none.
 SDL_Surface* window_surface(bool& placed_anew) {
     SDL_Surface* surface = SDL_GetWindowSurface(video.window);
     placed_anew = false;
@@ -85,26 +88,45 @@ SDL_Surface* window_surface(bool& placed_anew) {
         video.screen = SDL_CreateRGBSurfaceWithFormat(0, screen_width, screen_height, 32, surface->format->format);
         placed_anew = true;
     }
-    if (surface->w != video.surface_width || surface->h != video.surface_height) {
+    placed_anew |= surface->w != video.surface_width || surface->h != video.surface_height;
+    if (!video.screen) return nullptr;
+    if (placed_anew) {
         video.surface_width = surface->w;
         video.surface_height = surface->h;
         video.placement = sdl::place_screen(surface->w, surface->h);
-        placed_anew = true;
+        video.smooth.reset();
+        if (video.placement.smooth && surface->format->BytesPerPixel == 4)
+            video.smooth.emplace(video.placement.width, video.placement.height);
+        SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
     }
-    if (placed_anew) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
-    return video.screen ? surface : nullptr;
+    return surface;
 }
 
-// Window rows [top, bottom) that show screen rows [first, end); smooth scaling reaches one
-// screen row further on each side.
-void scaled_rows(int first, int end, int& top, int& bottom) {
+// Scales screen rows [first, end) into the window surface, nearest pixel: exact at a
+// whole-number scale; a smooth placement on a surface the filter cannot take (not 32
+// bits) gets the whole screen. Returns the window rectangle drawn.
+SDL_Rect draw_sharp(SDL_Surface* surface, int first, int end) {
     const sdl::Placement& p = video.placement;
-    if (p.smooth) {
-        first = first > 0 ? first - 1 : 0;
-        end = end < screen_height ? end + 1 : screen_height;
-    }
-    top = p.y + int((long long)first * p.height / screen_height);
-    bottom = p.y + int(((long long)end * p.height + screen_height - 1) / screen_height);
+    SDL_Rect source{0, first, screen_width, end - first};
+    int scale = p.height / screen_height;
+    SDL_Rect target{p.x, p.y + first * scale, p.width, (end - first) * scale};
+    if (p.smooth) source = {0, 0, screen_width, screen_height}, target = {p.x, p.y, p.width, p.height};
+    SDL_BlitScaled(video.screen, &source, surface, &target);
+    return target;
+}
+
+// Filters screen rows [first, end) into the window surface: the window rows they reach,
+// each as a whole filtered screen would give it. Returns the window rectangle drawn.
+SDL_Rect draw_smooth(SDL_Surface* surface, int first, int end) {
+    const sdl::Placement& p = video.placement;
+    int top = 0, bottom = 0;
+    video.smooth->target_rows(first, end, top, bottom);
+    SDL_LockSurface(surface);
+    int pitch = surface->pitch / 4;
+    video.smooth->rows(static_cast<const uint32_t*>(video.screen->pixels), video.screen->pitch / 4,
+                       static_cast<uint32_t*>(surface->pixels) + size_t(p.y) * pitch + p.x, pitch, top, bottom);
+    SDL_UnlockSurface(surface);
+    return SDL_Rect{p.x, p.y + top, p.width, bottom - top};
 }
 
 // Draws screen rows [first, end) into the window and shows them; all of it after a
@@ -121,21 +143,9 @@ void draw_rows(int first, int end) {
                       screen_width * 4, video.screen->format->format,
                       static_cast<uint8_t*>(video.screen->pixels) + size_t(first) * video.screen->pitch,
                       video.screen->pitch);
-    const sdl::Placement& p = video.placement;
-    int top = 0, bottom = 0;
-    scaled_rows(first, end, top, bottom);
-    SDL_Rect target{p.x, top, p.width, bottom - top};
-    if (p.smooth) {
-        int from = std::max(first - 1, 0), to = std::min(end + 1, screen_height);
-        SDL_Rect source{0, from, screen_width, to - from};
-        if (SDL_SoftStretchLinear(video.screen, &source, surface, &target) != 0)
-            SDL_BlitScaled(video.screen, &source, surface, &target);  // a format it cannot filter
-    } else {
-        SDL_Rect source{0, first, screen_width, end - first};
-        SDL_BlitScaled(video.screen, &source, surface, &target);
-    }
+    SDL_Rect drawn = video.smooth ? draw_smooth(surface, first, end) : draw_sharp(surface, first, end);
     if (placed_anew) SDL_UpdateWindowSurface(video.window);
-    else SDL_UpdateWindowSurfaceRects(video.window, &target, 1);
+    else SDL_UpdateWindowSurfaceRects(video.window, &drawn, 1);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "host/host.h"
 #include "host/sdl/placement.h"
+#include "host/sdl/sdl_video.h"
 #include "win32.h"
 
 namespace {
@@ -205,6 +206,35 @@ TEST_F(SdlHost, full_screen_fills_the_display_with_the_scaled_screen_and_clicks_
     EXPECT_EQ(event.kind, host::EventKind::ButtonDown);
     EXPECT_EQ(event.x, 799);
     EXPECT_EQ(event.y, 599);
+}
+
+// The window surface as 0x00RRGGBB pixels.
+std::vector<uint32_t> window_pixels(SDL_Window* window) {
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    std::vector<uint32_t> pixels(size_t(surface->w) * surface->h);
+    SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                      SDL_PIXELFORMAT_RGB888, pixels.data(), surface->w * 4);
+    return pixels;
+}
+
+TEST_F(SdlHost, drawing_only_the_changed_rows_gives_the_picture_a_whole_redraw_gives) {
+    if (SDL_GetWindowFromID(1)) GTEST_SKIP() << "an earlier test in this process made the window";
+    ASSERT_TRUE(host::set_fullscreen(true));  // 1024 x 768 on the dummy driver: smooth scaling
+    std::vector<uint32_t> pixels(800 * 600);
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x) pixels[size_t(y) * 800 + x] = ((x / 3 + y / 2) % 2) ? 0x00FFFFFF : 0;
+    host::present({pixels.data(), 800, 600, 800});
+    for (int y = 101; y < 207; ++y)
+        for (int x = 0; x < 800; ++x) pixels[size_t(y) * 800 + x] = (x + y) % 5 ? 0x00FF2000 : 0x000020FF;
+    host::present({pixels.data(), 800, 600, 800});
+    SDL_Window* window = SDL_GetWindowFromID(1);
+    std::vector<uint32_t> by_rows = window_pixels(window);
+    host::sdl::show_last_frame();
+    std::vector<uint32_t> whole = window_pixels(window);
+    ASSERT_EQ(by_rows.size(), whole.size());
+    size_t differing = 0;
+    for (size_t i = 0; i < whole.size(); ++i) differing += by_rows[i] != whole[i];
+    EXPECT_EQ(differing, 0u);
 }
 
 }  // namespace
