@@ -17,6 +17,15 @@
 
 namespace {
 
+// The window surface as 0x00RRGGBB pixels.
+std::vector<uint32_t> window_pixels(SDL_Window* window) {
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    std::vector<uint32_t> pixels(size_t(surface->w) * surface->h);
+    SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                      SDL_PIXELFORMAT_RGB888, pixels.data(), surface->w * 4);
+    return pixels;
+}
+
 class SdlHost : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -159,16 +168,9 @@ TEST_F(SdlHost, the_first_frame_shows_an_800_by_600_window_and_a_present_draws_t
     EXPECT_STREQ(SDL_GetWindowTitle(window), "Mellowtint");
     pixels[599 * 800 + 799] = 0x00123456;
     host::present({pixels.data(), 800, 600, 800});
-    SDL_Surface* surface = SDL_GetWindowSurface(window);
-    ASSERT_NE(surface, nullptr);
-    auto at = [&](int x, int y) {
-        uint32_t value = 0;
-        SDL_ConvertPixels(1, 1, surface->format->format, static_cast<uint8_t*>(surface->pixels) + y * surface->pitch + x * 4,
-                          surface->pitch, SDL_PIXELFORMAT_RGB888, &value, 4);
-        return value & 0xFFFFFF;
-    };
-    EXPECT_EQ(at(400, 300), 0xFF8000u);
-    EXPECT_EQ(at(799, 599), 0x123456u);
+    std::vector<uint32_t> shown = window_pixels(window);
+    EXPECT_EQ(shown[300 * 800 + 400] & 0xFFFFFF, 0xFF8000u);
+    EXPECT_EQ(shown[599 * 800 + 799] & 0xFFFFFF, 0x123456u);
 }
 
 TEST_F(SdlHost, full_screen_fills_the_display_with_the_scaled_screen_and_clicks_map_back) {
@@ -187,13 +189,8 @@ TEST_F(SdlHost, full_screen_fills_the_display_with_the_scaled_screen_and_clicks_
     EXPECT_EQ(h, display.h);
     EXPECT_TRUE(SDL_GetWindowFlags(window) & SDL_WINDOW_BORDERLESS);
     host::sdl::Placement p = host::sdl::place_screen(w, h);
-    SDL_Surface* surface = SDL_GetWindowSurface(window);
-    ASSERT_NE(surface, nullptr);
-    uint32_t centre = 0;
-    SDL_ConvertPixels(1, 1, surface->format->format,
-                      static_cast<uint8_t*>(surface->pixels) + (p.y + p.height / 2) * surface->pitch + (p.x + p.width / 2) * 4,
-                      surface->pitch, SDL_PIXELFORMAT_RGB888, &centre, 4);
-    EXPECT_EQ(centre & 0xFFFFFF, 0x204080u);
+    std::vector<uint32_t> shown = window_pixels(window);
+    EXPECT_EQ(shown[size_t(p.y + p.height / 2) * w + p.x + p.width / 2] & 0xFFFFFF, 0x204080u);
     SDL_Event e{};
     e.type = SDL_MOUSEBUTTONDOWN;
     e.button.button = SDL_BUTTON_LEFT;
@@ -206,15 +203,6 @@ TEST_F(SdlHost, full_screen_fills_the_display_with_the_scaled_screen_and_clicks_
     EXPECT_EQ(event.kind, host::EventKind::ButtonDown);
     EXPECT_EQ(event.x, 799);
     EXPECT_EQ(event.y, 599);
-}
-
-// The window surface as 0x00RRGGBB pixels.
-std::vector<uint32_t> window_pixels(SDL_Window* window) {
-    SDL_Surface* surface = SDL_GetWindowSurface(window);
-    std::vector<uint32_t> pixels(size_t(surface->w) * surface->h);
-    SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
-                      SDL_PIXELFORMAT_RGB888, pixels.data(), surface->w * 4);
-    return pixels;
 }
 
 TEST_F(SdlHost, drawing_only_the_changed_rows_gives_the_picture_a_whole_redraw_gives) {
