@@ -1,8 +1,8 @@
 // SDL host lifetime: SDL's video and event subsystems (the window is made by the video
 // file with the first frame; audio is opened by the audio file when the layer asks).
-// Only drivers of a real window system are tried, unless SDL_VIDEODRIVER names one (as
-// tests do with "dummy"): with no display the host does not start, rather than run
-// invisibly.
+// Only drivers of a real window system are tried (not the windowless ones, nor those
+// that take over the console), unless SDL_VIDEODRIVER names one (as tests do with
+// "dummy"): with no display the host does not start, rather than run invisibly.
 #include <sys/stat.h>
 
 #include <cstdlib>
@@ -32,11 +32,17 @@ void name_the_window_class() {
     SDL_SetHint(SDL_HINT_APP_NAME, "Mellowtint");
 }
 
+// Drivers that take over the console's display instead of opening a window.
+bool console_driver(const char* driver) {
+    return SDL_strcasecmp(driver, "KMSDRM") == 0 || SDL_strcasecmp(driver, "RPI") == 0 ||
+           SDL_strcasecmp(driver, "vivante") == 0;
+}
+
 bool init_video() {
     if (getenv("SDL_VIDEODRIVER")) return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
         const char* driver = SDL_GetVideoDriver(i);
-        if (sdl::is_windowless(driver)) continue;
+        if (sdl::is_windowless(driver) || console_driver(driver)) continue;
         SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
     }
