@@ -38,11 +38,17 @@ bool console_driver(const char* driver) {
            SDL_strcasecmp(driver, "vivante") == 0;
 }
 
+// Wayland can be reached only through WAYLAND_DISPLAY or a socket in XDG_RUNTIME_DIR;
+// without both, trying it would only add libwayland's own complaint to ours.
+bool wayland_unreachable(const char* driver) {
+    return SDL_strcmp(driver, "wayland") == 0 && !getenv("WAYLAND_DISPLAY") && !getenv("XDG_RUNTIME_DIR");
+}
+
 bool init_video() {
     if (getenv("SDL_VIDEODRIVER")) return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
         const char* driver = SDL_GetVideoDriver(i);
-        if (sdl::is_windowless(driver) || console_driver(driver)) continue;
+        if (sdl::is_windowless(driver) || console_driver(driver) || wayland_unreachable(driver)) continue;
         SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
     }

@@ -35,14 +35,17 @@ protected:
         return text.str();
     }
 
-    // Runs the executable in an environment with no display and a home of its own.
-    Result run(const std::string& args) {
+    // Runs the executable in an environment with no display, a home of its own and the
+    // given runtime folder.
+    Result run_with(const std::string& runtime_dir, const std::string& args) {
         std::string command = "env -i PATH=/usr/bin:/bin HOME=" + (dir / "home").string() +
-                              " XDG_RUNTIME_DIR=" + (dir / "run").string() + " DISPLAY=:9876 " + MELLOWTINT_EXECUTABLE +
-                              " " + args + " > " + (dir / "out").string() + " 2> " + (dir / "err").string();
+                              (runtime_dir.empty() ? "" : " XDG_RUNTIME_DIR=" + runtime_dir) + " DISPLAY=:9876 " +
+                              MELLOWTINT_EXECUTABLE + " " + args + " > " + (dir / "out").string() + " 2> " +
+                              (dir / "err").string();
         int status = std::system(command.c_str());
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(dir / "out"), slurp(dir / "err")};
     }
+    Result run(const std::string& args) { return run_with((dir / "run").string(), args); }
 
     fs::path dir;
 };
@@ -66,6 +69,9 @@ TEST_F(Executable, a_command_line_it_cannot_use_gives_one_line_and_exit_2) {
 }
 
 TEST_F(Executable, without_a_display_it_says_so_and_exits_1_before_making_anything) {
+    Result bare = run_with("", "--windowed");  // not even XDG_RUNTIME_DIR
+    EXPECT_EQ(bare.code, 1);
+    EXPECT_EQ(std::count(bare.err.begin(), bare.err.end(), '\n'), 1) << bare.err;
     Result result = run("--windowed");
     EXPECT_EQ(result.code, 1);
     EXPECT_NE(result.err.find("mellowtint: no display could be opened"), std::string::npos) << result.err;
