@@ -13,13 +13,15 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
         else if (arg == "--version") line.version = true;
         else if (arg == "--windowed") line.windowed = true;
         else if (arg == "--no-music") line.no_music = true;
-        else if (arg.rfind("--data-dir=", 0) == 0) line.data_dir = arg.substr(strlen("--data-dir="));
-        else if (arg == "--data-dir" && i + 1 < argc) line.data_dir = argv[++i];
-        else if (arg == "--data-dir") line.error = "option '--data-dir' needs a folder";
-        else if (arg.rfind("-", 0) == 0) line.error = "unknown option '" + arg + "'";
-        else line.error = "unexpected argument '" + arg + "'";
-        if (line.error.empty() && arg.rfind("--data-dir", 0) == 0 && line.data_dir.empty())
-            line.error = "option '--data-dir' needs a folder";
+        else if (arg == "--data-dir" || arg.rfind("--data-dir=", 0) == 0) {
+            bool joined = arg != "--data-dir";
+            line.data_dir = joined ? arg.substr(strlen("--data-dir=")) : i + 1 < argc ? argv[++i] : "";
+            if (line.data_dir.empty()) line.error = "option '--data-dir' needs a folder";
+        } else if (arg.rfind("-", 0) == 0) {
+            line.error = "unknown option '" + arg + "'";
+        } else {
+            line.error = "unexpected argument '" + arg + "'";
+        }
     }
     return line;
 }
