@@ -11,6 +11,14 @@
 
 namespace host {
 
+// ---- what the user asked of the host (command-line options) -------------------
+struct Options {
+    bool windowed = false;  // the screen in a resizable window instead of full screen
+    bool music = true;      // false: there is no MIDI output device
+};
+void set_options(const Options& options);  // before start
+const Options& options();
+
 // ---- lifetime -------------------------------------------------------------
 bool start();  // once, before WinMain; false when the host cannot run at all
 void stop();   // once, after WinMain
@@ -68,6 +76,7 @@ struct CursorImage {
 enum class SystemCursor { Arrow, Wait };
 void set_cursor(const CursorImage* image);  // null: hide the pointer
 void set_system_cursor(SystemCursor cursor);
+void set_window_icon(const CursorImage& image);  // the host window's icon in the window list
 
 // ---- audio ----------------------------------------------------------------
 // The host pulls interleaved stereo float samples from the layer's mixer on its own thread.

@@ -1,8 +1,8 @@
 // Implements: midiOutOpen (device 0 or MIDI_MAPPER, no callback), midiOutShortMsg (the
 // seven channel messages), midiOutReset (sustain pedal up and all notes off on every
 // channel) and midiOutClose, over a FluidSynth synthesiser with the system's General MIDI
-// SoundFont, mixed into the layer's audio output. One device can be open at a time. No SoundFont or no
-// synthesiser: midiOutOpen fails with MIDIERR_NODEVICE.
+// SoundFont, mixed into the layer's audio output. One device can be open at a time. No SoundFont, no
+// synthesiser, or music switched off in the host options: midiOutOpen fails with MIDIERR_NODEVICE.
 #include <fluidsynth.h>
 
 #include <array>
@@ -107,6 +107,7 @@ MMRESULT WINAPI midiOutOpen(HMIDIOUT* phmo, UINT uDeviceID, DWORD_PTR dwCallback
     if (dwCallback || fdwOpen != CALLBACK_NULL) return MMSYSERR_INVALPARAM;
     std::lock_guard lock(devices().mutex);
     if (devices().open) return MMSYSERR_ALLOCATED;
+    if (!host::options().music) return MIDIERR_NODEVICE;
     MidiOutDevice* device = create_device();
     if (!device) return MIDIERR_NODEVICE;
     winmm::mixer::open_device();

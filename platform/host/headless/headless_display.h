@@ -1,5 +1,5 @@
 // Test controls of the headless host for the pointer and the display mode: which
-// cursor is shown, and whether DirectDraw and the full-screen switch may succeed.
+// cursor and window icon are shown, and whether DirectDraw and the full-screen switch may succeed.
 #pragma once
 
 #include "host/host.h"
@@ -9,6 +9,7 @@ namespace headless {
 enum class ShownCursor { Hidden, Arrow, Wait, Image };
 ShownCursor shown_cursor();
 const host::CursorImage& shown_cursor_image();  // the last image set with host::set_cursor
+const host::CursorImage& window_icon();         // the last image set with host::set_window_icon
 
 void set_display_available(bool available);  // default true
 void set_fullscreen_possible(bool possible);   // default true
