@@ -1,7 +1,9 @@
-// Implements: host::audio_open over an SDL audio device:
+// Implements: host::audio_open and host::audio_resume over an SDL audio device:
 // interleaved stereo float at the layer's rate, small buffers for low latency (512
-// frames, under 11 ms at 48 kHz; SDL converts when the device differs). No audio
-// device: audio_open returns false and the program runs silently.
+// frames, under 11 ms at 48 kHz; SDL converts when the device differs). The device is
+// paused while the mixer is silent. No audio device: audio_open returns false and the
+// program runs silently; SDL's audio subsystem is then left for SDL_Quit, since closing
+// it after a failed open waits for SDL's audio threads (about 0.1 s).
 #include <SDL.h>
 
 #include "host/host.h"
@@ -16,7 +18,10 @@ AudioPull pull_function = nullptr;
 void* pull_user = nullptr;
 
 void SDLCALL fill(void*, Uint8* stream, int bytes) {
-    pull_function(reinterpret_cast<float*>(stream), bytes / int(2 * sizeof(float)), pull_user);
+    // The device lock is held here and is recursive, so the callback may pause it.
+    if (!pull_function(reinterpret_cast<float*>(stream), bytes / int(2 * sizeof(float)), pull_user)) {
+        SDL_PauseAudioDevice(device, 1);
+    }
 }
 
 }  // namespace
@@ -33,12 +38,13 @@ bool audio_open(int sample_rate, AudioPull pull, void* user) {
     wanted.samples = buffer_frames;
     wanted.callback = fill;
     device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-    if (!device) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
-    }
+    if (!device) return false;
     SDL_PauseAudioDevice(device, 0);
     return true;
+}
+
+void audio_resume() {
+    if (device) SDL_PauseAudioDevice(device, 0);
 }
 
 }  // namespace host
