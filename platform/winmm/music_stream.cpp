@@ -38,6 +38,7 @@ MusicStream::MusicStream(int output_rate)
 
 void MusicStream::set_synth(fluid_synth_t* synth) {
     synth_ = synth;
+    resampler_.clear();
     converted_.clear();
     quiet_ = true;
     quiet_frames_ = 0;
@@ -80,7 +81,7 @@ void MusicStream::render(float* out, int frames, Clock::time_point now) {
         take_up_clock(now);
         quiet_ = false;
         quiet_frames_ = 0;
-    } else if (lag < delay / 2 || lag > 2 * delay) {
+    } else if (lag < delay / 2 || lag > 4 * delay) {
         // The device's clock has drifted from the system's this far: back to the delay.
         take_up_clock(now);
         std::lock_guard lock(queue_mutex_);

@@ -28,7 +28,7 @@ public:
     using Clock = std::chrono::steady_clock;
     static constexpr int synth_rate = 64000;
     static constexpr uint32_t reset_message = 0xFFFFFFFF;  // pedals up and all notes off
-    static constexpr auto delay = std::chrono::milliseconds(40);
+    static constexpr auto delay = std::chrono::milliseconds(50);
 
     struct Stats {
         uint64_t late = 0;     // messages applied more than a block after their time

@@ -29,6 +29,10 @@ StereoResampler::StereoResampler(double from_rate, double to_rate) : ratio_(to_r
 
 StereoResampler::~StereoResampler() { soxr_delete(soxr_); }
 
+void StereoResampler::clear() {
+    if (soxr_) soxr_clear(soxr_);
+}
+
 void StereoResampler::convert(const float* stereo, int frames, std::vector<float>& out) {
     const size_t room = size_t(std::ceil(frames * ratio_)) + 16;
     buffer_.resize(2 * room);

@@ -22,6 +22,8 @@ public:
 
     // Appends the frames converted from `frames` input frames to out.
     void convert(const float* stereo, int frames, std::vector<float>& out);
+    // Forgets the input so far, as if new.
+    void clear();
 
 private:
     soxr_t soxr_ = nullptr;
