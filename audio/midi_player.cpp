@@ -51,6 +51,8 @@ void MidiPlayer::Close() {
 }
 
 void MidiPlayer::Start(const char* path) {
+    // With no device nothing would be heard: no song is loaded and no timer runs.
+    if (!device) return;
     const char* from = path ? path : lastPath;
     MidiSong loaded = {};
     if (!from || LoadMidiFile(from, &loaded)) return;
