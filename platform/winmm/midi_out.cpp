@@ -53,7 +53,9 @@ void destroy(MidiOutDevice* device) {
 }
 
 MidiOutDevice* create_device() {
-    // FluidSynth's warnings (missing presets and the like) are not ours to print.
+    // FluidSynth's messages (files that are no SoundFont, missing presets) are not ours to
+    // print: the layer reports what it chose itself.
+    fluid_set_log_function(FLUID_ERR, quiet_log, nullptr);
     fluid_set_log_function(FLUID_WARN, quiet_log, nullptr);
     fluid_set_log_function(FLUID_INFO, quiet_log, nullptr);
     fluid_set_log_function(FLUID_DBG, quiet_log, nullptr);

@@ -34,7 +34,7 @@ void send(fluid_synth_t* synth, uint32_t message) {
 }  // namespace
 
 MusicStream::MusicStream(int output_rate)
-    : output_rate_(output_rate), resampler_(synth_rate, output_rate), block_(2 * block_frames) {}
+    : output_rate_(output_rate), resampler_(synth_rate, output_rate) {}
 
 void MusicStream::set_synth(fluid_synth_t* synth) {
     synth_ = synth;
@@ -87,7 +87,14 @@ void MusicStream::render(float* out, int frames, Clock::time_point now) {
         std::lock_guard lock(queue_mutex_);
         ++stats_.resyncs;
     }
-    while (converted_.size() < size_t(2 * frames)) render_block();
+    // Whole blocks for the pull, converted at once; the few frames over stay for the next.
+    while (converted_.size() < size_t(2 * frames)) {
+        const size_t missing = size_t(2 * frames) - converted_.size();
+        const size_t blocks = missing / 2 * synth_rate / output_rate_ / block_frames + 1;
+        synthesised_.resize(2 * block_frames * blocks);
+        for (size_t b = 0; b < blocks; ++b) render_block(&synthesised_[2 * block_frames * b]);
+        resampler_.convert(synthesised_.data(), int(block_frames * blocks), converted_);
+    }
     float peak = 0;
     for (int i = 0; i < 2 * frames; ++i) {
         if (fading_ && i % 2 == 0 && fade_step_ > 0) --fade_step_;
@@ -107,9 +114,9 @@ void MusicStream::render(float* out, int frames, Clock::time_point now) {
     }
 }
 
-void MusicStream::render_block() {
+void MusicStream::render_block(float* stereo) {
     Clock::time_point at = base_ + block_index_ * block_time;
-    std::vector<Pending> due;
+    due_.clear();
     {
         std::lock_guard lock(queue_mutex_);
         // The first message of a timer whose periods fall inside this block moves the
@@ -125,12 +132,11 @@ void MusicStream::render_block() {
         for (auto it = pending_.begin(); it != end; ++it) {
             if (it->at + block_time < at) ++stats_.late;
         }
-        due.assign(pending_.begin(), end);
+        due_.assign(pending_.begin(), end);
         pending_.erase(pending_.begin(), end);
     }
-    for (const Pending& p : due) apply(p.message);
-    fluid_synth_write_float(synth_, block_frames, block_.data(), 0, 2, block_.data(), 1, 2);
-    resampler_.convert(block_.data(), block_frames, converted_);
+    for (const Pending& p : due_) apply(p.message);
+    fluid_synth_write_float(synth_, block_frames, stereo, 0, 2, stereo, 1, 2);
     ++block_index_;
 }
 

@@ -61,13 +61,14 @@ private:
     };
 
     void take_up_clock(Clock::time_point now);
-    void render_block();
+    void render_block(float* stereo);
     void apply(uint32_t message);
 
     const int output_rate_;
     fluid_synth_t* synth_ = nullptr;
     StereoResampler resampler_;
-    std::vector<float> block_;      // one synthesiser block, stereo
+    std::vector<float> synthesised_;  // the synthesiser's blocks of one pull, stereo
+    std::vector<Pending> due_;        // the messages of one block
     std::vector<float> converted_;  // output frames made but not yet pulled, stereo
     Clock::time_point base_{};      // time of block 0
     int64_t block_index_ = 0;       // the next block to render

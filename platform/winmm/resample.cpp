@@ -12,8 +12,9 @@ std::vector<float> resample(const std::vector<float>& samples, int channels, int
     soxr_io_spec_t io = soxr_io_spec(SOXR_FLOAT32_I, SOXR_FLOAT32_I);
     soxr_quality_spec_t quality = soxr_quality_spec(SOXR_VHQ, 0);
     size_t done = 0;
+    soxr_runtime_spec_t runtime = soxr_runtime_spec(1);
     soxr_error_t error = soxr_oneshot(from_rate, to_rate, unsigned(channels), samples.data(), in_frames, nullptr,
-                                      out.data(), out_frames, &done, &io, &quality, nullptr);
+                                      out.data(), out_frames, &done, &io, &quality, &runtime);
     if (error) return {};
     out.resize(done * size_t(channels));
     return out;
@@ -23,8 +24,10 @@ StereoResampler::StereoResampler(double from_rate, double to_rate) : ratio_(to_r
     soxr_io_spec_t io = soxr_io_spec(SOXR_FLOAT32_I, SOXR_FLOAT32_I);
     // Low quality is libsoxr's 16-bit one (over 96 dB), with a delay of under 5 ms.
     soxr_quality_spec_t quality = soxr_quality_spec(SOXR_LQ, 0);
+    // One thread: the audio thread's own (libsoxr would otherwise wake helper threads).
+    soxr_runtime_spec_t runtime = soxr_runtime_spec(1);
     soxr_error_t error;
-    soxr_ = soxr_create(from_rate, to_rate, 2, &error, &io, &quality, nullptr);
+    soxr_ = soxr_create(from_rate, to_rate, 2, &error, &io, &quality, &runtime);
 }
 
 StereoResampler::~StereoResampler() { soxr_delete(soxr_); }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -72,8 +73,10 @@ bool load_soundfont(fluid_synth_t* synth, fluid_settings_t* settings) {
     static std::atomic<bool> told{false};
     const char* chosen = std::getenv(environment_variable);
     for (const std::string& path : candidates(settings)) {
+        auto start = std::chrono::steady_clock::now();
         if (load(synth, path)) {
-            if (!told.exchange(true)) kernel::log_line("music: SoundFont " + path);
+            auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+            kernel::log_line("music: SoundFont " + path + " (loaded in " + std::to_string(ms.count()) + " ms)");
             return true;
         }
         if (chosen && path == chosen) kernel::log_line(std::string("music: ") + environment_variable + " names no General MIDI SoundFont: " + path, kernel::Also::Stderr);

@@ -11,7 +11,7 @@ namespace winmm {
 // the system's folders (small and complete: the synthesiser stays near 8 MB); FluidSynth's
 // own default (synth.default-soundfont); every other .sf2 and .sf3 in /usr/share/soundfonts,
 // /usr/share/sounds/sf2 and /usr/share/sounds/sf3. The log names the one used; with none,
-// the log and stderr say so, once per process, and this returns false.
+// the log and stderr say so (once per process) and this returns false.
 bool load_soundfont(fluid_synth_t* synth, fluid_settings_t* settings);
 
 }  // namespace winmm

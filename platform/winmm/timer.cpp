@@ -81,6 +81,7 @@ public:
 
 private:
     void run() {
+        pthread_setname_np(pthread_self(), "mm-timer");
         prctl(PR_SET_TIMERSLACK, 1UL);  // wake at the deadline, not up to 50 us after it
         // The lowest real-time priority, where the system grants it: on a busy machine
         // this keeps the lateness of a wake well under a millisecond instead of several.

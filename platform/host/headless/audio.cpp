@@ -4,6 +4,8 @@
 // thread pulls 512 frames every 512 / 48000 s of real time, as a sound card does, and
 // keeps what it pulled; it sleeps while the mixer is silent (the device paused).
 // fail_audio makes the device missing for the next audio_open.
+#include <pthread.h>
+
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -39,6 +41,7 @@ AudioSink& sink() {
 
 void run_capture() {
     using Clock = std::chrono::steady_clock;
+    pthread_setname_np(pthread_self(), "audio-capture");
     AudioSink& s = sink();
     std::vector<float> block(2 * capture_block);
     std::unique_lock lock(s.mutex);
