@@ -4,7 +4,7 @@
 // libsoxr brings the stream to the mixer's rate.
 //
 // Times map to blocks at a fixed delay behind the clock (`delay`, longer than a timer
-// burst plus an audio block), so that every message of a period has been queued before
+// burst plus two audio blocks), so that every message of a period has been queued before
 // its block is rendered. Messages from timer callbacks carry their period's due time;
 // the first of a timer whose periods fall between two blocks moves the block grid onto
 // them (under 1 ms, once per timer). Others carry the time they were sent. When the
@@ -28,7 +28,7 @@ public:
     using Clock = std::chrono::steady_clock;
     static constexpr int synth_rate = 64000;
     static constexpr uint32_t reset_message = 0xFFFFFFFF;  // pedals up and all notes off
-    static constexpr auto delay = std::chrono::milliseconds(50);
+    static constexpr auto delay = std::chrono::milliseconds(80);
 
     struct Stats {
         uint64_t late = 0;     // messages applied more than a block after their time

@@ -1,9 +1,11 @@
 // Implements: host::audio_open and host::audio_resume over an SDL audio device:
-// interleaved stereo float at the layer's rate, small buffers for low latency (512
-// frames, under 11 ms at 48 kHz; SDL converts when the device differs). The device is
-// paused while the mixer is silent. No audio device: audio_open returns false and the
-// program runs silently; SDL's audio subsystem is then left for SDL_Quit, since closing
-// it after a failed open waits for SDL's audio threads (about 0.1 s).
+// interleaved stereo float at the layer's rate in buffers of 1024 frames (21 ms at
+// 48 kHz: an effect starts that soon, and the thread wakes 47 times a second; SDL
+// converts when the device differs). The device is paused while the mixer is silent.
+// NOTE: SDL 2 keeps its audio thread writing silence to a paused device; it renders
+// nothing of ours. No audio device: audio_open returns false and the program runs
+// silently; SDL's audio subsystem is then left for SDL_Quit, since closing it after a
+// failed open waits for SDL's audio threads (about 0.1 s).
 #include <SDL.h>
 
 #include "host/host.h"
@@ -11,7 +13,7 @@
 namespace host {
 namespace {
 
-constexpr Uint16 buffer_frames = 512;
+constexpr Uint16 buffer_frames = 1024;
 
 SDL_AudioDeviceID device = 0;
 AudioPull pull_function = nullptr;
