@@ -10,7 +10,6 @@
 #include <memory>
 #include <mutex>
 #include <thread>
-#include <vector>
 
 #include "host/host.h"
 #include "win32.h"
@@ -23,9 +22,18 @@ namespace {
 constexpr size_t cache_limit = 64;  // the program has 38 sounds
 
 struct Converted {
-    std::vector<uint8_t> image;  // a copy, so that other bytes at the same address are not taken for it
+    // What the image was, so that other bytes at the same address are not taken for it.
+    size_t size;
+    uint64_t hash;
     std::shared_ptr<const winmm::WaveSound> sound;
 };
+
+// FNV-1a over the image's bytes.
+uint64_t hash_of(const uint8_t* bytes, size_t size) {
+    uint64_t hash = 0xcbf29ce484222325u;
+    for (size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 0x100000001b3u;
+    return hash;
+}
 
 // Never destroyed: the audio thread may still hold a sound during process exit.
 struct Cache {
@@ -41,13 +49,11 @@ Cache& cache() {
 std::shared_ptr<const winmm::WaveSound> sound_of(const uint8_t* image) {
     Cache& c = cache();
     std::lock_guard lock(c.mutex);
+    auto decoded_size = [&] { return std::memcmp(image, "RIFF", 4) == 0 ? winmm::wave_image_size(image) : 0; };
     auto it = c.sounds.find(image);
     if (it != c.sounds.end()) {
-        const std::vector<uint8_t>& known = it->second.image;
-        if (std::memcmp(image, "RIFF", 4) == 0 && winmm::wave_image_size(image) == known.size() &&
-            std::memcmp(image, known.data(), known.size()) == 0) {
-            return it->second.sound;
-        }
+        const size_t size = decoded_size();
+        if (size == it->second.size && hash_of(image, size) == it->second.hash) return it->second.sound;
         c.sounds.erase(it);
     }
     auto decoded = winmm::decode_wave_image(image);
@@ -57,9 +63,9 @@ std::shared_ptr<const winmm::WaveSound> sound_of(const uint8_t* image) {
     sound.channels = decoded->channels;
     sound.samples = winmm::resample(decoded->samples, decoded->channels, decoded->sample_rate, sound.sample_rate);
     if (c.sounds.size() >= cache_limit) c.sounds.clear();
+    const size_t size = decoded_size();
     Converted& entry = c.sounds[image];
-    entry.image.assign(image, image + winmm::wave_image_size(image));
-    entry.sound = std::make_shared<const winmm::WaveSound>(std::move(sound));
+    entry = {size, hash_of(image, size), std::make_shared<const winmm::WaveSound>(std::move(sound))};
     return entry.sound;
 }
 

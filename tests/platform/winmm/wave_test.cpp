@@ -218,6 +218,17 @@ TEST_F(WaveTest, loops_of_the_program_start_and_stop_with_no_step_above_the_soun
     EXPECT_EQ(stopped.back(), 0.0f);
 }
 
+// Each image is converted once and kept; new bytes at the same address are a new sound.
+TEST_F(WaveTest, an_image_changed_in_place_plays_its_new_samples) {
+    auto image = wave16(22050, std::vector<int>(2205, 8192));
+    ASSERT_TRUE(play(image, SND_ASYNC | SND_MEMORY));
+    EXPECT_NEAR(left(render(1000))[999], 0.25f * level, 0.001f);
+    auto other = wave16(22050, std::vector<int>(2205, -16384));
+    std::copy(other.begin(), other.end(), image.begin());
+    ASSERT_TRUE(play(image, SND_ASYNC | SND_MEMORY));
+    EXPECT_NEAR(left(render(1000))[999], -0.5f * level, 0.001f);
+}
+
 TEST_F(WaveTest, every_call_is_recorded_with_its_sound_and_flags) {
     auto image = wave16(mixer_rate, {1, 2, 3});
     play(image, SND_ASYNC | SND_MEMORY);
