@@ -3,6 +3,7 @@
 // bursts and the audio blocks; and a device with nothing to play is paused.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -20,7 +21,7 @@ using namespace std::chrono_literals;
 constexpr int rate = 48000;
 // Periods (from the timer's start) of the notes: gaps that are no multiple of an
 // audio block or of a timer burst.
-const std::vector<int> note_periods = {20, 337, 661, 1002, 1313, 1650, 1951, 2290};
+constexpr std::array note_periods = {20, 337, 661, 1002, 1313, 1650, 1951, 2290};
 constexpr int note_length = 30;  // periods
 
 struct Notes {
