@@ -51,6 +51,8 @@ void MidiPlayer::Close() {
 }
 
 void MidiPlayer::Start(const char* path) {
+    // With no device nothing would be heard: no song is loaded and no timer runs.
+    if (!device) return;
     const char* from = path ? path : lastPath;
     MidiSong loaded = {};
     if (!from || LoadMidiFile(from, &loaded)) return;
@@ -123,7 +125,10 @@ BOOL MidiPlayer::ProcessEvent(MidiTrack* track) {
             track->ended = TRUE;
         } else if (type == META_TEMPO) {
             int b1 = NextByte(track), b2 = NextByte(track), b3 = NextByte(track);
-            if (!track->ended) song.tempo = b1 << 16 | b2 << 8 | b3;
+            int32_t tempo = b1 << 16 | b2 << 8 | b3;
+            // A tempo of 0 would make every period pass the whole song: the tempo in
+            // force stays.
+            if (!track->ended && tempo != 0) song.tempo = tempo;
         } else {
             SkipBytes(track, length);
         }
@@ -154,7 +159,7 @@ void CALLBACK MidiPlayer::OnTimer(UINT, UINT, DWORD_PTR user, DWORD_PTR, DWORD_P
         if (track->ended) continue;
         active++;
         if (!track->started) {
-            track->wait = (float)NextVarLen(track);
+            track->wait = NextVarLen(track);
             track->started = TRUE;
         } else {
             track->wait -= player->TicksPerPeriod();

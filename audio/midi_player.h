@@ -10,7 +10,7 @@
 
 struct MidiPlayer {
     void Open();                  // opens device 0 (logs when it cannot), programs 0 on 16 channels
-    void Play(const char* path);  // loads path (NULL: lastPath) and plays it from the start
+    void Play(const char* path);  // loads path (NULL: lastPath) and plays it from the start; nothing without a device
     void Pause();                 // stops playback and releases the song
     void Close();                 // with a device open: stops, closes it, releases the song
 

@@ -79,10 +79,13 @@ void set_system_cursor(SystemCursor cursor);
 void set_window_icon(const CursorImage& image);  // the host window's icon in the window list
 
 // ---- audio ----------------------------------------------------------------
-// The host pulls interleaved stereo float samples from the layer's mixer on its own thread.
-using AudioPull = void (*)(float* stereo, int frames, void* user);
+// The host pulls interleaved stereo float samples from the layer's mixer on its own
+// thread. A pull that returns false was silent and the mixer has nothing more to play:
+// the host stops pulling (its device paused, its thread asleep) until audio_resume.
+using AudioPull = bool (*)(float* stereo, int frames, void* user);
 // Opened once, on first use; the device stays open until host::stop.
 bool audio_open(int sample_rate, AudioPull pull, void* user);  // false: no device, run silently
+void audio_resume();  // any thread: pull again
 
 // ---- what tests observe (headless records; the SDL host ignores) ---------
 void record_sound(const void* wave, uint32_t flags);                  // each PlaySoundA call

@@ -120,5 +120,16 @@ void clear_audio_records();
 // Pulls frames of interleaved stereo from the layer's mixer, as a sound card would;
 // false while no audio has been opened.
 bool render_audio(float* stereo, int frames);
+// On: a thread pulls the mixer in real time, as the SDL host's device does, keeping
+// what it pulled (captured_audio, interleaved stereo, up to two minutes) and sleeping
+// while the mixer is silent (audio_paused; audio_pauses counts the pauses). Needs an
+// opened device; off waits for the thread. Tests that render_audio leave it off.
+void capture_audio(bool on);
+std::vector<float> captured_audio();
+bool audio_paused();
+int audio_pauses();
+// While on, the audio device is missing: the layer's first audio_open fails (the layer
+// opens its device once per process, so a test that needs this runs in its own).
+void fail_audio(bool on);
 
 }  // namespace headless
