@@ -1,6 +1,7 @@
 // The Windows program under wine: the 64-bit mellowtint.exe from the zip runs on a private
 // Xvfb display with a fresh wine prefix; it is driven through the intro, one fill and Quit
-// with the ending button, as the headless host is for the same input. Its screens are
+// with the ending button, as the headless host is for the same input, and a second start
+// on the way must end at once. Its screens are
 // compared with the headless frames outside the controls, its page file with the page
 // the headless run saved, and its log shows the start-up and the clean end.
 #include <fcntl.h>
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <regex>
 #include <thread>
 
 #include "tests/scenarios/page_reader.h"
@@ -300,6 +302,9 @@ TEST(Wine, the_windows_program_colours_saves_and_ends_as_the_headless_one_does)
     };
     // The pointer on the window gives it the keyboard (no window manager runs).
     step(INTRO, {"mousemove", "400", "300", "key", "Return"});
+    // A second start finds the first through the mutex and the shared section and ends.
+    screens[PAGE].wine = WaitForScreen(session, screens[PAGE], std::chrono::seconds(60));
+    EXPECT_EQ(RunCommand({WINE64, "mellowtint.exe"}, session.Output()), 0);
     step(PAGE, {"mousemove", std::to_string(clickX), std::to_string(clickY), "click", "1"});
     step(COLOURED, {"key", "q"});
     step(ENDING, {"mousemove", "400", "567", "click", "1"});
@@ -333,6 +338,10 @@ TEST(Wine, the_windows_program_colours_saves_and_ends_as_the_headless_one_does)
     const std::string log = ReadText(folder / "log.txt");
     EXPECT_NE(log.find("1 NOT NULL hMutexOneInstance"), std::string::npos) << log;
     EXPECT_NE(log.find("2 Destr hMutexOneInstance"), std::string::npos) << log;
+    std::smatch found;
+    ASSERT_TRUE(std::regex_search(log, found, std::regex("hOther ([0-9]+)  hGlobal ([0-9]+)"))) << log;
+    EXPECT_NE(found[1], "0");
+    EXPECT_EQ(found[1], found[2]);
 }
 
 }  // namespace
