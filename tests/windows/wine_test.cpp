@@ -293,21 +293,21 @@ TEST(Wine, the_windows_program_colours_saves_and_ends_as_the_headless_one_does)
     ASSERT_EQ(chdir(folder.c_str()), 0);
     pid_t program = Spawn({WINE64, "mellowtint.exe"}, session.Output());
     ASSERT_GT(program, 0);
-    auto step = [&](int index, std::vector<std::string> input) {
+    auto reach = [&](int index) {
         screens[index].wine = WaitForScreen(session, screens[index], std::chrono::seconds(60));
         WritePpm(screens[index].wine, std::string(SHOT_DIR "/wine_") + screens[index].name + ".ppm");
-        if (!input.empty()) {
-            EXPECT_TRUE(session.Xdotool(input));
-        }
     };
     // The pointer on the window gives it the keyboard (no window manager runs).
-    step(INTRO, {"mousemove", "400", "300", "key", "Return"});
+    reach(INTRO);
+    EXPECT_TRUE(session.Xdotool({"mousemove", "400", "300", "key", "Return"}));
+    reach(PAGE);
     // A second start finds the first through the mutex and the shared section and ends.
-    screens[PAGE].wine = WaitForScreen(session, screens[PAGE], std::chrono::seconds(60));
     EXPECT_EQ(RunCommand({WINE64, "mellowtint.exe"}, session.Output()), 0);
-    step(PAGE, {"mousemove", std::to_string(clickX), std::to_string(clickY), "click", "1"});
-    step(COLOURED, {"key", "q"});
-    step(ENDING, {"mousemove", "400", "567", "click", "1"});
+    EXPECT_TRUE(session.Xdotool({"mousemove", std::to_string(clickX), std::to_string(clickY), "click", "1"}));
+    reach(COLOURED);
+    EXPECT_TRUE(session.Xdotool({"key", "q"}));
+    reach(ENDING);
+    EXPECT_TRUE(session.Xdotool({"mousemove", "400", "567", "click", "1"}));
     EXPECT_EQ(WaitForExit(program, std::chrono::seconds(60)), 0) << ReadText(session.Output());
     auto ended = Clock::now();
     ASSERT_EQ(chdir(headlessDirectory.File("").c_str()), 0);
@@ -338,6 +338,7 @@ TEST(Wine, the_windows_program_colours_saves_and_ends_as_the_headless_one_does)
     const std::string log = ReadText(folder / "log.txt");
     EXPECT_NE(log.find("1 NOT NULL hMutexOneInstance"), std::string::npos) << log;
     EXPECT_NE(log.find("2 Destr hMutexOneInstance"), std::string::npos) << log;
+    EXPECT_EQ(log.find("\r\r\n"), std::string::npos) << "log lines end with CR LF, not with a doubled CR";
     std::smatch found;
     ASSERT_TRUE(std::regex_search(log, found, std::regex("hOther ([0-9]+)  hGlobal ([0-9]+)"))) << log;
     EXPECT_NE(found[1], "0");
