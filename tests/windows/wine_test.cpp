@@ -1,9 +1,9 @@
 // The Windows program under wine: the 64-bit mellowtint.exe from the zip runs on a private
 // Xvfb display with a fresh wine prefix; it is driven through the intro, one fill and Quit
 // with the ending button, as the headless host is for the same input, and a second start
-// on the way must end at once. Its screens are
-// compared with the headless frames outside the controls, its page file with the page
-// the headless run saved, and its log shows the start-up and the clean end.
+// on the way must end at once. Its screens are compared pixel by pixel with the headless
+// frames (a dialog's controls aside), its page file with the page the headless run saved,
+// and its log shows the start-up and the clean end.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -20,7 +20,6 @@
 
 #include "tests/scenarios/page_reader.h"
 #include "tests/scenarios/scenario_support.h"
-#include "ui/button_bar.h"
 #include "ui/dialog_template.h"
 #include "win32.h"
 
@@ -33,9 +32,9 @@ constexpr int HEIGHT = 600;
 using Frame = std::vector<uint32_t>;  // WIDTH x HEIGHT, 0x00RRGGBB, top row first
 using Clock = std::chrono::steady_clock;
 
-// One screen of both runs, and the rectangles of its controls, which are left out of the
-// comparison: the system's button code draws them, and under wine's exclusive DirectDraw
-// mode the main window's children do not show at all.
+// One screen of both runs, and the rectangles left out of the comparison: a dialog's
+// controls, which come out a pixel smaller where the system's dialog base units are not
+// 8 x 16 (wine's are 7 x 16), as the template's conversion truncates.
 struct Screen {
     const char* name;
     std::vector<RECT> controls;
@@ -47,16 +46,6 @@ struct Difference {
     int outsideControls = 0;  // of those, pixels outside the screen's controls
     int left = WIDTH, top = HEIGHT, right = 0, bottom = 0;  // their bounding box outside the controls
 };
-
-std::vector<RECT> ButtonRects(int firstSlot, int lastSlot)
-{
-    std::vector<RECT> rects;
-    for (int slot = firstSlot; slot <= lastSlot; ++slot) {
-        const ButtonSlot& b = ButtonLayout[slot];
-        rects.push_back(RECT{b.x, b.y, b.x + b.width, b.y + b.height});
-    }
-    return rects;
-}
 
 // The controls of a full-screen dialog; its table units are two screen pixels.
 std::vector<RECT> DialogRects(int dialog)
@@ -254,9 +243,9 @@ TEST(Wine, the_windows_program_colours_saves_and_ends_as_the_headless_one_does)
 {
     enum { INTRO, PAGE, COLOURED, ENDING };
     Screen screens[] = {
-        {"intro", ButtonRects(SLOT_INTRO_OK, SLOT_INTRO_OK), {}, {}},
-        {"page", ButtonRects(SLOT_QUIT, BUTTON_COUNT - 1), {}, {}},
-        {"coloured", ButtonRects(SLOT_QUIT, BUTTON_COUNT - 1), {}, {}},
+        {"intro", {}, {}, {}},
+        {"page", {}, {}, {}},
+        {"coloured", {}, {}, {}},
         {"ending", DialogRects(DLG_ENDING), {}, {}},
     };
 
@@ -287,6 +276,12 @@ TEST(Wine, the_windows_program_colours_saves_and_ends_as_the_headless_one_does)
                   session.Output()),
               0);
     ASSERT_EQ(RunCommand({WINE64, "wineboot", "--init"}, session.Output()), 0);
+    // Xvfb has no accelerated OpenGL, and wine's OpenGL presentation of a DirectDraw window
+    // leaves out the window's GDI-drawn children; its GDI renderer shows them.
+    ASSERT_EQ(RunCommand({WINE64, "reg", "add", "HKCU\\Software\\Wine\\Direct3D", "/v", "renderer", "/t", "REG_SZ",
+                          "/d", "gdi", "/f"},
+                         session.Output()),
+              0);
     auto prefixReady = Clock::now();
 
     setenv("MELLOWTINT_LOG", "1", 1);
