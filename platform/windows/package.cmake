@@ -1,6 +1,7 @@
 # The Windows executable: the program with the system's WinMain entry (a GUI program,
 # no console), the resource script compiled by windres, the C++ runtime and the thread
-# library linked in statically, so that it needs only the system's DLLs. The zip holds it in a folder with the six pages and the music beside it.
+# library linked in statically, so that it needs only the system's DLLs. The zip holds it
+# in a folder with the six pages and the music beside it.
 # The program's objects are linked directly: the runtime's entry looks for WinMain only
 # after every library of ours has been searched.
 add_executable(mellowtint WIN32 $<TARGET_OBJECTS:mellowtint_program> ${PROJECT_SOURCE_DIR}/resources/mellowtint.rc)
