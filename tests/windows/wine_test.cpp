@@ -1,6 +1,6 @@
 // The Windows program under wine: the 64-bit mellowtint.exe from the zip runs on a private
-// Xvfb display with a fresh wine prefix; it is driven through the intro, one fill and Quit
-// with the ending button, as the headless host is for the same input, and a second start
+// Xvfb display with a fresh wine prefix; it is driven through the intro, one fill, the next
+// page and back, and Quit with the ending button, as the headless host is for the same input, and a second start
 // on the way must end at once. Its screens are compared pixel by pixel with the headless
 // frames (a dialog's controls aside), its page file with the page the headless run saved,
 // and its log shows the start-up and the clean end.
@@ -241,15 +241,18 @@ std::string ReadText(const std::filesystem::path& file)
 
 TEST(Wine, the_windows_program_colours_saves_and_ends_as_the_headless_one_does)
 {
-    enum { INTRO, PAGE, COLOURED, ENDING };
+    enum { INTRO, PAGE, COLOURED, NEXT, BACK, ENDING };
     Screen screens[] = {
         {"intro", {}, {}, {}},
         {"page", {}, {}, {}},
         {"coloured", {}, {}, {}},
+        {"next", {}, {}, {}},
+        {"back", {}, {}, {}},
         {"ending", DialogRects(DLG_ENDING), {}, {}},
     };
 
-    // The headless run: intro, Enter, one click into the first large blank region, Quit.
+    // The headless run: intro, Enter, one click into the first large blank region, the next
+    // page and back, Quit.
     ScenarioDirectory headlessDirectory;
     const PageFile supplied = ReadPageFile(headlessDirectory.File("bones.col"));
     const std::vector<PageRegion> regions = BlankRegions(supplied, 5000, 60000, 1);
@@ -261,7 +264,11 @@ TEST(Wine, the_windows_program_colours_saves_and_ends_as_the_headless_one_does)
         headless::pause(300),
         [&] { screens[PAGE].headless = headless::framebuffer(); headless::click(clickX, clickY); },
         headless::pause(300),
-        [&] { screens[COLOURED].headless = headless::framebuffer(); headless::type_char('q'); },
+        [&] { screens[COLOURED].headless = headless::framebuffer(); headless::key(VK_DOWN); },
+        headless::pause(300),
+        [&] { screens[NEXT].headless = headless::framebuffer(); headless::key(VK_UP); },
+        headless::pause(300),
+        [&] { screens[BACK].headless = headless::framebuffer(); headless::type_char('q'); },
         headless::pause(300),
         [&] { screens[ENDING].headless = headless::framebuffer(); headless::click(400, 567); },
     });
@@ -300,6 +307,10 @@ TEST(Wine, the_windows_program_colours_saves_and_ends_as_the_headless_one_does)
     EXPECT_EQ(RunCommand({WINE64, "mellowtint.exe"}, session.Output()), 0);
     EXPECT_TRUE(session.Xdotool({"mousemove", std::to_string(clickX), std::to_string(clickY), "click", "1"}));
     reach(COLOURED);
+    EXPECT_TRUE(session.Xdotool({"key", "Down"}));
+    reach(NEXT);
+    EXPECT_TRUE(session.Xdotool({"key", "Up"}));
+    reach(BACK);
     EXPECT_TRUE(session.Xdotool({"key", "q"}));
     reach(ENDING);
     EXPECT_TRUE(session.Xdotool({"mousemove", "400", "567", "click", "1"}));
@@ -327,8 +338,9 @@ TEST(Wine, the_windows_program_colours_saves_and_ends_as_the_headless_one_does)
     const PageFile saved = ReadPageFile((folder / "bones.col").string());
     EXPECT_EQ(saved.bitsPerPixel, 8);
     EXPECT_EQ(saved.bytesOnDisk, 304678u);
-    EXPECT_EQ(saved.indices, expected.indices) << "the page under wine holds another fill than the headless one";
     EXPECT_NE(saved.indices, supplied.indices);
+    for (const char* page : {"bones.col", "duck.col", "parrots.col", "pig.col", "spider.col", "buy_me.col"})
+        EXPECT_EQ(ReadBytes(folder / page), ReadBytes(headlessDirectory.File(page))) << page << " differs from the headless run's";
 
     const std::string log = ReadText(folder / "log.txt");
     EXPECT_NE(log.find("1 NOT NULL hMutexOneInstance"), std::string::npos) << log;
