@@ -1,6 +1,6 @@
 # Shortcuts to the README's commands (./run, ./test) and the other entry points. The two
 # scripts need no make; these targets are a convenience where make is installed.
-.PHONY: run test build install bench assets
+.PHONY: run test build install bench assets windows
 
 run:
 	@./run
@@ -19,6 +19,9 @@ bench:
 	@tools/install_deps.sh build run test
 	@tools/build_release.sh all
 	@for b in build/release/bench/*_bench; do echo "== $$b"; $$b; done
+
+windows:
+	@./run windows
 
 assets:
 	@tools/install_deps.sh assets
