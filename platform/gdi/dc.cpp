@@ -1,6 +1,6 @@
 // Device contexts: the DC table, memory DCs, object selection, saved states and the
 // attributes that drawing reads.
-// Implements: CreateCompatibleDC, DeleteDC, SelectObject, GetCurrentObject, SaveDC,
+// Implements: CreateCompatibleDC, DeleteDC (memory and printer DCs), SelectObject, GetCurrentObject, SaveDC,
 // RestoreDC, SetBkMode, GetBkMode, SetTextColor, SetBkColor, SetTextAlign,
 // SetStretchBltMode, SetPolyFillMode. Regions are not supported by SelectObject.
 #include "gdi/dc.h"
@@ -85,6 +85,13 @@ bool resolve_target(HDC hdc, Target& target) {
                         RECT{0, 0, bitmap->width, bitmap->height}, false};
         return true;
     }
+    if (dc->kind == DeviceContext::Kind::Printer) {
+        PrinterDevice& device = *dc->printer;
+        if (device.page.empty()) return false;  // drawing only between StartPage and EndPage
+        const int w = device.geometry.width, h = device.geometry.height;
+        target = Target{device.page.data(), w, h, w, 0, 0, RECT{0, 0, w, h}, false};
+        return true;
+    }
     RECT client{}, clip{};
     if (!user::window_screen_rect(dc->hwnd, client) || !user::window_clip_rect(dc->hwnd, clip)) return false;
     if (dc->has_paint_area) {
@@ -113,8 +120,8 @@ HDC WINAPI CreateCompatibleDC(HDC hdc) {
 
 BOOL WINAPI DeleteDC(HDC hdc) {
     DeviceContext* dc = find_dc(hdc);
-    if (!dc || dc->kind != DeviceContext::Kind::Memory) return FALSE;
-    remove_dc(hdc);
+    if (!dc || dc->kind == DeviceContext::Kind::Window) return FALSE;
+    remove_dc(hdc);  // a printer DC's job is cancelled unless it was ended
     return TRUE;
 }
 

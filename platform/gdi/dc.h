@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "win32.h"
@@ -22,10 +23,27 @@ struct DcState {
     int stretch_mode = COLORONCOLOR;
 };
 
+// What GetDeviceCaps reports of a device's surface, in device pixels.
+struct DeviceGeometry {
+    int width = 0, height = 0;  // the drawable (printable) area
+    int dpi_x = 0, dpi_y = 0;
+    int physical_width = 0, physical_height = 0;  // the whole sheet; 0 for the screen
+    int offset_x = 0, offset_y = 0;               // the printable area's top-left on the sheet
+};
+
+// The device behind a printer DC (platform/print derives its job from it): its geometry,
+// and the page it draws on while a page is open.
+struct PrinterDevice {
+    virtual ~PrinterDevice() = default;
+    DeviceGeometry geometry;
+    std::vector<uint32_t> page;  // geometry.width x geometry.height while a page is open, else empty
+};
+
 struct DeviceContext {
-    enum class Kind { Memory, Window };
+    enum class Kind { Memory, Window, Printer };
     Kind kind = Kind::Memory;
     HWND hwnd = nullptr;       // window DCs
+    std::unique_ptr<PrinterDevice> printer;  // printer DCs
     bool has_paint_area = false;
     RECT paint_area{};         // client coordinates (BeginPaint)
     DcState state;

@@ -1,0 +1,51 @@
+// Writes a printer page into the PDF in bands of rows, each an image surface over the
+// raster itself (no copy). Bands that are all white are left out: the paper is white.
+#include "print/pdf_page.h"
+
+#include <cairo-pdf.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace print {
+namespace {
+
+constexpr int band_rows = 128;
+constexpr uint32_t white = 0xFFFFFF;
+
+bool all_white(const uint32_t* pixels, size_t count) {
+    return std::all_of(pixels, pixels + count, [](uint32_t p) { return (p & white) == white; });
+}
+
+}  // namespace
+
+bool write_pdf_page(cairo_surface_t* pdf, const gdi::PrinterDevice& device, double width, double height,
+                    const std::function<bool()>& go_on) {
+    const gdi::DeviceGeometry& g = device.geometry;
+    cairo_pdf_surface_set_size(pdf, width, height);
+    cairo_t* cr = cairo_create(pdf);
+    cairo_scale(cr, 72.0 / g.dpi_x, 72.0 / g.dpi_y);
+    cairo_translate(cr, g.offset_x, g.offset_y);
+    std::vector<cairo_surface_t*> bands;  // kept until the page is written
+    bool going = true;
+    for (int top = 0; top < g.height && going; top += band_rows) {
+        const int rows = std::min(band_rows, g.height - top);
+        const uint32_t* first = device.page.data() + size_t(top) * g.width;
+        if (all_white(first, size_t(rows) * g.width)) continue;
+        auto* data = reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(first));
+        cairo_surface_t* band = cairo_image_surface_create_for_data(data, CAIRO_FORMAT_RGB24, g.width, rows, g.width * 4);
+        bands.push_back(band);
+        cairo_set_source_surface(cr, band, 0, top);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+        cairo_rectangle(cr, 0, top, g.width, rows);
+        cairo_fill(cr);
+        going = go_on();
+    }
+    if (going) cairo_show_page(cr);
+    bool ok = going && cairo_status(cr) == CAIRO_STATUS_SUCCESS && cairo_surface_status(pdf) == CAIRO_STATUS_SUCCESS;
+    cairo_destroy(cr);
+    for (cairo_surface_t* band : bands) cairo_surface_destroy(band);
+    return ok;
+}
+
+}  // namespace print
