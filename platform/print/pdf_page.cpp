@@ -1,5 +1,8 @@
 // Writes a printer page into the PDF in bands of rows, each an image surface over the
 // raster itself (no copy). Bands that are all white are left out: the paper is white.
+// Each band reaches two rows into the next one, which is painted over it: a renderer that
+// softens the edges of images then blends a band's edge with the same pixels beneath,
+// instead of with the paper, and no seams show between bands.
 #include "print/pdf_page.h"
 
 #include <cairo-pdf.h>
@@ -11,6 +14,7 @@ namespace print {
 namespace {
 
 constexpr int band_rows = 128;
+constexpr int overlap_rows = 2;
 constexpr uint32_t white = 0xFFFFFF;
 
 bool all_white(const uint32_t* pixels, size_t count) {
@@ -29,7 +33,7 @@ bool write_pdf_page(cairo_surface_t* pdf, const gdi::PrinterDevice& device, doub
     std::vector<cairo_surface_t*> bands;  // kept until the page is written
     bool going = true;
     for (int top = 0; top < g.height && going; top += band_rows) {
-        const int rows = std::min(band_rows, g.height - top);
+        const int rows = std::min(band_rows + overlap_rows, g.height - top);
         const uint32_t* first = device.page.data() + size_t(top) * g.width;
         if (all_white(first, size_t(rows) * g.width)) continue;
         auto* data = reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(first));

@@ -51,7 +51,8 @@ Box InkBox(const PrintedPage& page)
 int BlackRun(const PrintedPage& page, int x, int y, int dx, int dy)
 {
     int run = 0;
-    while (x >= 0 && y >= 0 && x < page.width && y < page.height && page.At(x, y) == 0) {
+    auto dark = [](uint32_t p) { return ((p >> 16) & 0xFF) < 128 && ((p >> 8) & 0xFF) < 128 && (p & 0xFF) < 128; };
+    while (x >= 0 && y >= 0 && x < page.width && y < page.height && dark(page.At(x, y))) {
         ++run;
         x += dx, y += dy;
     }

@@ -24,5 +24,6 @@ struct Box {
 };
 // The bounding box of every pixel that is not white.
 Box InkBox(const PrintedPage& page);
-// How many black pixels run inwards from `from` along (dx, dy).
+// How many dark pixels (every channel below half) run from (x, y) along (dx, dy); edges
+// smeared by the reading back count by which side of half they fall.
 int BlackRun(const PrintedPage& page, int x, int y, int dx, int dy);

@@ -1,9 +1,17 @@
 // The test page and the expected framed picture of the print tests.
 #include "tests/print/test_picture.h"
 
+#include <vector>
+
 #include "page/page_buffers.h"
 #include "print/print_layout.h"
 #include "tests/page/page_test_support.h"
+
+namespace {
+
+std::vector<BYTE> testPage;  // what MakeTestPage made, kept past the program's end
+
+}  // namespace
 
 void MakeTestPage()
 {
@@ -23,6 +31,7 @@ void MakeTestPage()
     }
     PixelAt(PAGE_WIDTH - 1, 0) = 30;
     PixelAt(0, PAGE_HEIGHT - 1) = 31;
+    testPage.assign(lpDib, lpDib + PAGE_BYTES);
 }
 
 uint32_t PaletteColour(BYTE index)
@@ -55,7 +64,7 @@ uint32_t FramedPixel(const PrintedPicture& p, int fx, int fy)
     int c = fx - p.Margin(), r = fy - p.Margin();
     if (c < 0 || r < 0 || c >= PAGE_HEIGHT || r >= PAGE_WIDTH)
         return 0;
-    BYTE value = PixelAt(PAGE_WIDTH - 1 - r, c);
+    BYTE value = testPage[(PAGE_HEIGHT - 1 - c) * PAGE_WIDTH + PAGE_WIDTH - 1 - r];  // page point (659 - r, c)
     return PaletteColour(value == BLANK_INDEX ? PRINT_WHITE_INDEX : value);
 }
 

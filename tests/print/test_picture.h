@@ -9,7 +9,8 @@
 
 // lpDib as a test page: colours in diagonal stripes (never the black paint colour 85), a
 // blank, a white and an outline block, and colours 30 and 31 at the top-right and
-// bottom-left corners. The page buffers and the palette must exist.
+// bottom-left corners. The page buffers and the palette must exist. The expected picture
+// below is of this page, also after the program has ended.
 void MakeTestPage();
 
 uint32_t PaletteColour(BYTE index);  // 0x00RRGGBB of the page's colour table
