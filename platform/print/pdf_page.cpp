@@ -13,7 +13,7 @@
 namespace print {
 namespace {
 
-constexpr int band_rows = 128;
+constexpr int band_rows = 64;
 constexpr int overlap_rows = 2;
 constexpr uint32_t white = 0xFFFFFF;
 
