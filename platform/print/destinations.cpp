@@ -8,6 +8,7 @@
 #include <locale.h>
 
 #include <cmath>
+#include <cstdint>
 
 namespace print {
 namespace {
@@ -24,8 +25,9 @@ struct Media {
 Media locale_paper() {
     Media media{21000, 29700};
     if (locale_t paper = newlocale(LC_PAPER_MASK, "", static_cast<locale_t>(0))) {
-        union { char* text; unsigned value; } width{nl_langinfo_l(_NL_PAPER_WIDTH, paper)};
-        if (width.value >= 215) media = Media{21590, 27940};
+        // glibc answers this item with the width in millimetres in place of a text.
+        auto width = static_cast<unsigned>(reinterpret_cast<uintptr_t>(nl_langinfo_l(_NL_PAPER_WIDTH, paper)));
+        if (width >= 215) media = Media{21590, 27940};
         freelocale(paper);
     }
     return media;

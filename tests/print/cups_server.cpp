@@ -3,7 +3,7 @@
 
 #include <cups/cups.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,8 +13,6 @@
 #include <fstream>
 #include <thread>
 #include <vector>
-
-extern char** environ;
 
 namespace fs = std::filesystem;
 
@@ -100,13 +98,15 @@ bool CupsServer::Start()
     for (std::string& a : args)
         argv.push_back(a.data());
     argv.push_back(nullptr);
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
-    pid_t child = 0;
-    int spawned = posix_spawn(&child, argv[0], nullptr, &attributes, argv.data(), environ);
-    posix_spawnattr_destroy(&attributes);
-    if (spawned != 0) {
+    // The server is killed with its test process, even one that crashes.
+    pid_t child = fork();
+    if (child == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        setpgid(0, 0);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    if (child < 0) {
         error = "could not run unshare";
         return false;
     }
@@ -206,7 +206,7 @@ std::string CupsServer::JobTitle(int index) const
 std::vector<fs::path> CupsServer::Pdfs() const
 {
     std::vector<fs::path> files;
-    for (const auto& entry : fs::directory_iterator(directory / "out"))
+    for (const auto& entry : fs::directory_iterator(OutputFolder()))
         if (entry.path().extension() == ".pdf")
             files.push_back(entry.path());
     std::sort(files.begin(), files.end(), [](const fs::path& a, const fs::path& b) {

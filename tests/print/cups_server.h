@@ -32,6 +32,9 @@ public:
     std::vector<std::filesystem::path> Pdfs() const;
     std::string JobTitle(int index) const;  // of the completed jobs, oldest first
 
+    std::string Socket() const { return socket.string(); }
+    std::string OutputFolder() const { return (directory / "out").string(); }
+
 private:
     bool Start();
     std::filesystem::path directory, socket;
