@@ -12,6 +12,7 @@
 #include <chrono>
 #include <fstream>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -180,27 +181,39 @@ bool CupsServer::WaitForJobs(int timeoutSeconds) const
     return false;
 }
 
-int CupsServer::CompletedJobs() const
+namespace {
+
+// (id, title, queue) of every completed job, by id.
+std::vector<std::tuple<int, std::string, std::string>> CompletedJobList()
 {
     cups_job_t* jobs = nullptr;
     int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, nullptr, 0, CUPS_WHICHJOBS_COMPLETED);
-    int completed = 0;
+    std::vector<std::tuple<int, std::string, std::string>> list;
     for (int i = 0; i < count; ++i)
-        completed += jobs[i].state == IPP_JSTATE_COMPLETED;
+        if (jobs[i].state == IPP_JSTATE_COMPLETED)
+            list.emplace_back(jobs[i].id, jobs[i].title, jobs[i].dest);
     cupsFreeJobs(count, jobs);
-    return completed;
+    std::sort(list.begin(), list.end());
+    return list;
+}
+
+}  // namespace
+
+int CupsServer::CompletedJobs() const
+{
+    return int(CompletedJobList().size());
 }
 
 std::string CupsServer::JobTitle(int index) const
 {
-    cups_job_t* jobs = nullptr;
-    int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, nullptr, 0, CUPS_WHICHJOBS_COMPLETED);
-    std::vector<std::pair<int, std::string>> titles;
-    for (int i = 0; i < count; ++i)
-        titles.emplace_back(jobs[i].id, jobs[i].title);
-    cupsFreeJobs(count, jobs);
-    std::sort(titles.begin(), titles.end());
-    return index < int(titles.size()) ? titles[index].second : "";
+    auto list = CompletedJobList();
+    return index < int(list.size()) ? std::get<1>(list[index]) : "";
+}
+
+std::string CupsServer::JobQueue(int index) const
+{
+    auto list = CompletedJobList();
+    return index < int(list.size()) ? std::get<2>(list[index]) : "";
 }
 
 std::vector<fs::path> CupsServer::Pdfs() const

@@ -30,7 +30,9 @@ public:
     int CompletedJobs() const;
     // The PDF files the queues wrote, oldest first.
     std::vector<std::filesystem::path> Pdfs() const;
-    std::string JobTitle(int index) const;  // of the completed jobs, oldest first
+    // The title and the queue of completed job `index`, oldest first; empty when there is none.
+    std::string JobTitle(int index) const;
+    std::string JobQueue(int index) const;
 
     std::string Socket() const { return socket.string(); }
     std::string OutputFolder() const { return (directory / "out").string(); }

@@ -212,6 +212,22 @@ TEST_F(PrintScenario, a_queue_that_refuses_the_job_leaves_the_program_as_it_was)
     EXPECT_EQ(server.CompletedJobs(), 0);
 }
 
+TEST_F(PrintScenario, a_stopped_queue_keeps_the_job_for_later_and_the_program_goes_on)
+{
+    ASSERT_TRUE(server.AddPdfQueue("pdf", 150, true));
+    ASSERT_TRUE(server.Run("cupsdisable pdf"));
+    const PageRegion region = BlankRegion(directory);
+    bool filled = false;
+    RunMellowtint(Then(Then(EnterColouringScreen(), {[] { headless::type_char('p'); }}),
+                       ExpectUntouchedThenClick(region, &filled)));
+    EXPECT_TRUE(filled);
+    EXPECT_EQ(server.CompletedJobs(), 0);
+    ASSERT_TRUE(server.Run("cupsenable pdf"));
+    ASSERT_TRUE(server.WaitForJobs());
+    EXPECT_EQ(server.CompletedJobs(), 1);
+    EXPECT_EQ(server.Pdfs().size(), 1u);
+}
+
 TEST_F(PrintScenario, clicks_made_while_the_job_runs_are_dropped_and_the_cursor_is_set_afresh)
 {
     ASSERT_TRUE(server.AddPdfQueue("pdf", 150, true));
@@ -261,11 +277,32 @@ TEST_P(OwnPrintDialog, enter_prints_on_the_default_destination_and_escape_cancel
     ASSERT_TRUE(server.WaitForJobs());
     if (key == VK_RETURN) {
         ASSERT_EQ(server.CompletedJobs(), 1);
+        EXPECT_EQ(server.JobQueue(0), "pdf");
         EXPECT_EQ(server.Pdfs().size(), 1u);
-        EXPECT_NE(server.Pdfs().at(0).filename().string().find("job_"), std::string::npos);
     } else {
         EXPECT_EQ(server.CompletedJobs(), 0);
     }
+}
+
+TEST_F(PrintScenario, our_own_dialog_prints_on_the_destination_clicked)
+{
+    ASSERT_TRUE(server.AddPdfQueue("other", 150));
+    ASSERT_TRUE(server.AddPdfQueue("pdf", 150, true));
+    // The dialog, 360 x 184 in the middle of the screen, lists "other" first.
+    RunMellowtint(Then(EnterColouringScreen(), {
+                                                   [] {
+                                                       headless::draw_print_dialogs(true);
+                                                       headless::type_char('p');
+                                                   },
+                                                   pause(150),
+                                                   [] { headless::click(258, 288); },  // "other"
+                                                   pause(100),
+                                                   [] { headless::click(348, 358); },  // Print
+                                                   pause(150),
+                                               }));
+    ASSERT_TRUE(server.WaitForJobs());
+    ASSERT_EQ(server.CompletedJobs(), 1);
+    EXPECT_EQ(server.JobQueue(0), "other");
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, OwnPrintDialog, testing::Values(VK_RETURN, VK_ESCAPE),
