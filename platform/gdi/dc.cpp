@@ -75,7 +75,7 @@ void remove_dc(HDC hdc) {
     table().remove(hdc);
 }
 
-bool resolve_target(HDC hdc, Target& target) {
+bool resolve_target(HDC hdc, Target& target, const RECT* drawn) {
     DeviceContext* dc = find_dc(hdc);
     if (!dc) return false;
     if (dc->kind == DeviceContext::Kind::Memory) {
@@ -86,10 +86,12 @@ bool resolve_target(HDC hdc, Target& target) {
         return true;
     }
     if (dc->kind == DeviceContext::Kind::Printer) {
-        PrinterDevice& device = *dc->printer;
-        if (device.page.empty()) return false;  // drawing only between StartPage and EndPage
-        const int w = device.geometry.width, h = device.geometry.height;
-        target = Target{device.page.data(), w, h, w, 0, 0, RECT{0, 0, w, h}, false};
+        PrinterPage* page = dc->printer->page.get();
+        if (!page) return false;  // drawing only between StartPage and EndPage
+        if (drawn) page->prepare_rows(std::min(drawn->top, drawn->bottom), std::max(drawn->top, drawn->bottom));
+        else page->prepare_rows(0, page->height);
+        target = Target{page->pixels, page->width, page->height, page->width, 0, 0,
+                        RECT{0, 0, page->width, page->height}, false};
         return true;
     }
     RECT client{}, clip{};

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "gdi/printer_page.h"
 #include "win32.h"
 
 namespace gdi {
@@ -36,7 +37,7 @@ struct DeviceGeometry {
 struct PrinterDevice {
     virtual ~PrinterDevice() = default;
     DeviceGeometry geometry;
-    std::vector<uint32_t> page;  // geometry.width x geometry.height while a page is open, else empty
+    std::unique_ptr<PrinterPage> page;  // the printable area while a page is open, else null
 };
 
 struct DeviceContext {
@@ -64,8 +65,10 @@ DeviceContext* find_dc(HDC hdc);
 HDC add_dc(DeviceContext dc);  // takes the stock objects into account
 void remove_dc(HDC hdc);
 
-// False when the DC is null/stale or there is nothing to draw on.
-bool resolve_target(HDC hdc, Target& target);
+// False when the DC is null/stale or there is nothing to draw on. `drawn`, when given, is
+// the logical rectangle the call will draw in (corners in any order): a printer page then
+// prepares only the rows it spans, else all of them.
+bool resolve_target(HDC hdc, Target& target, const RECT* drawn = nullptr);
 // Marks a drawn area (surface coordinates) on the screen as changed.
 void touched(const Target& target, const RECT& area);
 

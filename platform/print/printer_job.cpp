@@ -73,14 +73,15 @@ bool PrinterJob::start_document(const std::string& title) {
 
 bool PrinterJob::start_page() {
     if (!in_document() || in_page() || failed || geometry.width <= 0 || geometry.height <= 0) return false;
-    page.assign(size_t(geometry.width) * geometry.height, 0xFFFFFF);
-    return true;
+    page = std::make_unique<gdi::PrinterPage>(geometry.width, geometry.height);
+    if (!page->valid()) page.reset();
+    return in_page();
 }
 
 bool PrinterJob::end_page() {
     if (!in_page()) return false;
-    bool written = write_pdf_page(pdf, *this, sheet_width, sheet_height, [this] { return go_on(); });
-    page = {};  // frees the raster
+    bool written = write_pdf_page(pdf, *page, geometry, sheet_width, sheet_height, [this] { return go_on(); });
+    page.reset();
     if (!written || !go_on()) {
         abort();
         return false;
@@ -107,7 +108,7 @@ bool PrinterJob::end_document() {
 
 void PrinterJob::abort() {
     failed = true;  // whatever cairo still writes is dropped
-    page = {};
+    page.reset();
     if (pdf) cairo_surface_destroy(pdf);
     pdf = nullptr;
     if (http) httpClose(http);  // ends an unfinished document upload

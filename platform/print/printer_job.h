@@ -34,7 +34,7 @@ public:
 
     int job_id() const { return job; }
     bool in_document() const { return pdf != nullptr; }
-    bool in_page() const { return !page.empty(); }
+    bool in_page() const { return page != nullptr; }
 
 private:
     static cairo_status_t write_to_server(void* closure, const unsigned char* data, unsigned int length);
