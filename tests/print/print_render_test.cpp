@@ -69,22 +69,22 @@ TEST_P(PrintRender, the_framed_picture_lands_at_the_worked_figures_with_every_pi
     EXPECT_GT(sampled, 100000);
     EXPECT_EQ(wrong, 0) << "of " << sampled << " picture pixels";
 
-    // The page's top-right pixel is the picture's top-left, its bottom-left the bottom-right.
+    // The page's top-right pixel is the picture's top-left, its bottom-left the bottom-right;
+    // the picture's corners are its frame, and just outside them the area stays white.
+    auto inside = [&c](int x, int y) { return x >= 0 && y >= 0 && x < c.xPage && y < c.yPage; };
+    auto expectAt = [&](int x, int y, uint32_t colour) {
+        if (inside(x, y)) {
+            EXPECT_EQ(DcPixel(printer, x, y), colour) << x << ", " << y;
+        }
+    };
     const int m = picture.Margin(), fw = picture.FramedWidth(), fh = picture.FramedHeight();
-    const int nearX = c.left + int((m + 0.5) * c.width / fw), nearY = c.top + int((m + 0.5) * c.height / fh);
-    if (nearX >= 0 && nearY >= 0)
-        EXPECT_EQ(DcPixel(printer, nearX, nearY), PaletteColour(30));
-    const int farX = c.left + int((fw - m - 0.5) * c.width / fw), farY = c.top + int((fh - m - 0.5) * c.height / fh);
-    if (farX < c.xPage && farY < c.yPage)
-        EXPECT_EQ(DcPixel(printer, farX, farY), PaletteColour(31));
-    // Just outside the picture's corners the printable area stays white.
-    for (auto [x, y] : {std::pair{c.left - 1, c.top - 1}, {c.left + c.width, c.top + c.height}})
-        if (x >= 0 && y >= 0 && x < c.xPage && y < c.yPage)
-            EXPECT_EQ(DcPixel(printer, x, y), 0xFFFFFFu) << x << ", " << y;
-    // And the picture's corners are its frame.
-    for (auto [x, y] : {std::pair{c.left, c.top}, {c.left + c.width - 1, c.top + c.height - 1}})
-        if (x >= 0 && y >= 0 && x < c.xPage && y < c.yPage)
-            EXPECT_EQ(DcPixel(printer, x, y), 0u) << x << ", " << y;
+    expectAt(c.left + int((m + 0.5) * c.width / fw), c.top + int((m + 0.5) * c.height / fh), PaletteColour(30));
+    expectAt(c.left + int((fw - m - 0.5) * c.width / fw), c.top + int((fh - m - 0.5) * c.height / fh),
+             PaletteColour(31));
+    expectAt(c.left, c.top, 0);
+    expectAt(c.left + c.width - 1, c.top + c.height - 1, 0);
+    expectAt(c.left - 1, c.top - 1, 0xFFFFFF);
+    expectAt(c.left + c.width, c.top + c.height, 0xFFFFFF);
 
     SelectObject(printer, old);
     DeleteObject(area);
