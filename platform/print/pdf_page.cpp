@@ -22,10 +22,12 @@ bool all_white(const uint32_t* pixels, size_t count) {
     return std::all_of(pixels, pixels + count, [](uint32_t p) { return (p & white) == white; });
 }
 
-bool drawn_on(const gdi::PrinterPage& page, int top, int rows) {
-    for (int y = top; y < top + rows; ++y)
-        if (page.row_prepared(y)) return true;
-    return false;
+// Which bands had anything drawn on them, before their overlaps are made white.
+std::vector<bool> drawn_bands(const gdi::PrinterPage& page) {
+    std::vector<bool> drawn(size_t(page.height + band_rows - 1) / band_rows, false);
+    for (int y = 0; y < page.height; ++y)
+        if (page.row_prepared(y)) drawn[size_t(y / band_rows)] = true;
+    return drawn;
 }
 
 }  // namespace
@@ -37,10 +39,11 @@ bool write_pdf_page(cairo_surface_t* pdf, gdi::PrinterPage& page, const gdi::Dev
     cairo_scale(cr, 72.0 / g.dpi_x, 72.0 / g.dpi_y);
     cairo_translate(cr, g.offset_x, g.offset_y);
     std::vector<cairo_surface_t*> bands;  // kept until the page is written
+    const std::vector<bool> drawn = drawn_bands(page);
     bool going = true;
     for (int top = 0; top < page.height && going; top += band_rows) {
         const int rows = std::min(band_rows + overlap_rows, page.height - top);
-        if (!drawn_on(page, top, rows)) continue;
+        if (!drawn[size_t(top / band_rows)]) continue;
         page.prepare_rows(top, top + rows);
         const uint32_t* first = page.pixels + size_t(top) * page.width;
         if (all_white(first, size_t(rows) * page.width)) continue;
