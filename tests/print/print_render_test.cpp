@@ -3,6 +3,8 @@
 // sampled at the centre of the block each picture pixel became.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "page/page_buffers.h"
 #include "print/print_layout.h"
 #include "print/print_render.h"
@@ -23,6 +25,11 @@ struct Case {
     int xPage, yPage;
     int left, top, width, height;  // the framed picture on the printable area
 };
+
+void PrintTo(const Case& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 const Case cases[] = {
     {"Default", PRINT_DEFAULT, 2400, 3200, 359, 400, 1681, 2400},

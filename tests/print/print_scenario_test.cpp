@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <ostream>
 
 #include "page/page_buffers.h"
 #include "print/print_layout.h"
@@ -62,16 +63,22 @@ protected:
 
 struct MethodCase {
     const char* name;
-    LONG stored;
+    LONG stored;  // in "printer.dta" before the program starts; -1: no such file
     PrintedPicture picture;  // on the cups-pdf queue's A4 sheet at 300 dpi: 2479 x 3508 pixels
     int frame;               // the frame's width on the sheet, in device pixels
 };
+
+void PrintTo(const MethodCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 const MethodCase methods[] = {
     {"Default", 0, {0, 318, 438, 1843, 2631}, 16},
     {"Alternate1", 1, {1, 319, 438, 1840, 2630}, 12},
     {"Alternate2", 2, {2, 307, 422, 1864, 2664}, 12},
     {"StoredSeven", 7, {7, 319, 438, 1840, 2630}, 12},
+    {"NoFileAsDefault", -1, {0, 318, 438, 1843, 2631}, 16},
 };
 
 class PrintMethods : public PrintScenario, public testing::WithParamInterface<MethodCase> {};
@@ -103,7 +110,8 @@ TEST_P(PrintMethods, the_print_key_prints_the_page_by_the_stored_method)
 {
     const MethodCase& c = GetParam();
     ASSERT_TRUE(server.AddPdfQueue("pdf", queueDpi, true));
-    StoreLayout(c.stored);
+    if (c.stored >= 0)
+        StoreLayout(c.stored);
     RunMellowtint(Then(EnterColouringScreen(), {
                                                    [] {
                                                        MakeTestPage();
