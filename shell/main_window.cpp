@@ -4,6 +4,7 @@
 
 #include "audio/music_controller.h"
 #include "page/page_file.h"
+#include "print/print_job.h"
 #include "print/print_layout.h"
 #include "shell/app.h"
 #include "shell/input.h"
@@ -148,7 +149,7 @@ static LRESULT OnCommand(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         PostMessageA(hwnd, WM_CLOSE, 0, 0);  // which saves the page
         return 0;
     case IDC_PRINT:
-        // NOTE: printing is not built yet; the command only gives the focus back.
+        PrintPage(hInst, hwnd);
         SetFocus(hwnd);
         return 1;
     case IDC_CLEAR:

@@ -175,7 +175,8 @@ int WINAPI SetDIBitsToDevice(HDC hdc, int xDest, int yDest, DWORD w, DWORD h, in
                              UINT cLines, const void* lpvBits, const BITMAPINFO* lpbmi, UINT ColorUse) {
     DibFormat f;
     Target t;
-    if (!lpvBits || !describe_dib(lpbmi, ColorUse, f) || !resolve_target(hdc, t)) return 0;
+    const RECT drawn{xDest, yDest, xDest + int(w), yDest + int(h)};
+    if (!lpvBits || !describe_dib(lpbmi, ColorUse, f) || !resolve_target(hdc, t, &drawn)) return 0;
     if (w > 32768 || h > 32768 || StartScan > 32768 || cLines > 32768) return 0;
     SuppliedRows rows{f, static_cast<const uint8_t*>(lpvBits), int(StartScan), int(cLines)};
     int top = top_down_source_row(f, ySrc, int(h));
@@ -187,7 +188,8 @@ int WINAPI StretchDIBits(HDC hdc, int xDest, int yDest, int DestWidth, int DestH
                          DWORD rop) {
     DibFormat f;
     Target t;
-    if (!lpBits || !describe_dib(lpbmi, iUsage, f) || !resolve_target(hdc, t)) return 0;
+    const RECT drawn{xDest, yDest, xDest + DestWidth, yDest + DestHeight};
+    if (!lpBits || !describe_dib(lpbmi, iUsage, f) || !resolve_target(hdc, t, &drawn)) return 0;
     if (rop_uses_pattern(rop)) return 0;  // no pattern in DIB copies
     if (SrcWidth <= 0 || SrcHeight <= 0) return 0;  // mirroring comes from negative destination extents
     SuppliedRows rows{f, static_cast<const uint8_t*>(lpBits), 0, f.height};

@@ -98,4 +98,9 @@ void record_midi(uint32_t message, uint32_t time_ms);                 // each mi
 bool answer_message_box(const std::string& text, const std::string& caption, unsigned flags, int& answer);
 void record_message_box(const std::string& text, const std::string& caption, unsigned flags, int answer);
 
+// The print dialog: the headless host answers from its script with the index of a
+// destination, or -1 for Cancel, and records what was offered (true); the SDL host
+// returns false and the layer shows its own dialog.
+bool answer_print_dialog(const std::vector<std::string>& destinations, int default_index, int& chosen);
+
 }  // namespace host

@@ -16,6 +16,7 @@
 #include "win32/kernel.h"
 #include "win32/user.h"
 #include "win32/gdi.h"
+#include "win32/commdlg.h"
 #include "win32/resources.h"
 #include "win32/winmm.h"
 #include "win32/ddraw.h"

@@ -90,6 +90,22 @@ void answer_message_boxes(std::vector<int> answers);
 // Every box answered so far, in order, answered from the list or shown for real.
 const std::vector<MessageBoxRecord>& message_boxes();
 
+// ---- the print dialog (print_dialogs.cpp) ----------------------------------------
+struct PrintDialogRecord {
+    std::vector<std::string> destinations;  // as the dialog listed them
+    int default_index = 0;
+    int answer = -1;  // the index chosen, -1 for Cancel
+};
+// Answers for the next print dialogs, in order: a destination's index or -1 (Cancel); a
+// dialog with no answer left takes the default destination. `afterAnswer`, when given,
+// runs each time a dialog has been answered, just before the program goes on to print
+// (input it queues arrives while the job is being made).
+void answer_print_dialogs(std::vector<int> answers, Step afterAnswer = {});
+const std::vector<PrintDialogRecord>& print_dialogs();
+// On: the print dialog is not answered from the script but shown as our own dialog on the
+// screen, driven by the script's input. Default off.
+void draw_print_dialogs(bool on);
+
 // ---- forced failures (failures.cpp) -------------------------------------------------
 // The next `count` GlobalAlloc calls of at least `at_least` bytes fail (null, with
 // ERROR_NOT_ENOUGH_MEMORY), after `after` such calls have succeeded; smaller ones

@@ -7,6 +7,7 @@ target_sources(host_sdl PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/host.cpp
     ${CMAKE_CURRENT_LIST_DIR}/message_boxes.cpp
     ${CMAKE_CURRENT_LIST_DIR}/placement.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/print_dialogs.cpp
     ${CMAKE_CURRENT_LIST_DIR}/records.cpp
     ${CMAKE_CURRENT_LIST_DIR}/smooth_scale.cpp
     ${CMAKE_CURRENT_LIST_DIR}/video.cpp
