@@ -68,6 +68,18 @@ TEST_F(PrinterDc, dialog_lists_the_destinations_with_the_default_and_returns_a_d
     EXPECT_TRUE(DeleteDC(hdc));
 }
 
+TEST_F(PrinterDc, a_queue_set_to_letter_paper_gives_the_letter_sheet)
+{
+    ASSERT_TRUE(server.AddPdfQueue("letter", 300, true));
+    ASSERT_TRUE(server.Run("lpadmin -p letter -o PageSize=Letter"));
+    HDC hdc = ChooseDestination(0);
+    ASSERT_NE(hdc, nullptr);
+    EXPECT_EQ(GetDeviceCaps(hdc, HORZRES), 2550);  // 8.5 x 11 inches at 300 dpi
+    EXPECT_EQ(GetDeviceCaps(hdc, VERTRES), 3300);
+    EXPECT_EQ(GetDeviceCaps(hdc, HORZSIZE), 215);
+    DeleteDC(hdc);
+}
+
 TEST_F(PrinterDc, a_drawn_page_comes_back_from_the_queue_pixel_for_pixel_with_the_document_name)
 {
     ASSERT_TRUE(server.AddPdfQueue("pdf", 300, true));
