@@ -4,9 +4,9 @@
 
 #include "win32.h"
 
-// Non-zero while a fill, a clear or a print job runs: clicks and the
-// page commands are ignored then, and a colouring-screen paint leaves the main window
-// disabled for the operation to enable when it ends.
+// Non-zero while a fill, a clear or a print job runs, or page turning looks for a page that
+// loads: clicks and the page commands are ignored then, and a colouring-screen paint leaves
+// the main window disabled for the operation to enable when it ends.
 extern int longOperationRunning;
 
 LRESULT OnChar(HWND hwnd, WPARAM character);

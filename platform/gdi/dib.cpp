@@ -49,9 +49,13 @@ bool describe_dib(const BITMAPINFO* info, UINT usage, DibFormat& format, size_t 
 
 void convert_row(const DibFormat& f, const uint8_t* row, int x, int count, uint32_t* out) {
     switch (f.bits) {
-        case 8:
-            for (int i = 0; i < count; ++i) out[i] = f.palette[row[x + i]];
+        case 8: {
+            // Local copies: a store through `out` could otherwise alias the table and the row.
+            const uint8_t* in = row + x;
+            const uint32_t* palette = f.palette.data();
+            for (int i = 0; i < count; ++i) out[i] = palette[in[i]];
             break;
+        }
         case 24:
             for (int i = 0; i < count; ++i) {
                 const uint8_t* p = row + size_t(x + i) * 3;
