@@ -61,6 +61,9 @@ private:
     };
 
     void take_up_clock(Clock::time_point now);
+    void keep_to_clock(Clock::time_point now);  // after silence, or drift: back to the delay
+    void convert_at_least(int frames);          // output frames ready
+    void note_quiet(float peak, int frames);    // stops rendering after a long silence
     void render_block(float* stereo);
     void apply(uint32_t message);
 
