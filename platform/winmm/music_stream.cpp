@@ -51,7 +51,7 @@ void MusicStream::set_synth(fluid_synth_t* synth) {
 
 bool MusicStream::queue(uint32_t message, Clock::time_point at, bool timed) {
     std::lock_guard lock(queue_mutex_);
-    if (pending_.size() >= pending_limit) pending_.erase(pending_.begin());
+    if (pending_.size() >= pending_limit) pending_.pop_front();
     // In time order; a message sent at the same time as others goes after them.
     auto after = std::upper_bound(pending_.begin(), pending_.end(), at,
                                   [](Clock::time_point t, const Pending& p) { return t < p.at; });

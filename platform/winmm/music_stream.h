@@ -14,6 +14,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <deque>
 #include <mutex>
 #include <vector>
 
@@ -81,7 +82,7 @@ private:
     int fade_step_ = 0;
 
     std::mutex queue_mutex_;  // pending and stats, against the senders' threads
-    std::vector<Pending> pending_;
+    std::deque<Pending> pending_;  // in time order; nearly always added at the end
     bool woken_ = false;  // a message came since the stream went quiet
     Stats stats_;
 };
