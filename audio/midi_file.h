@@ -3,6 +3,8 @@
 // events up to each track's end-of-track. Failures are returned as English texts.
 #pragma once
 
+#include <cstdint>
+
 #include "win32.h"
 
 #define MIDI_DEFAULT_TEMPO 500000  // microseconds per quarter note until a tempo event

@@ -31,18 +31,18 @@ void MidiPlayer::Open() {
 }
 
 void MidiPlayer::Play(const char* path) {
-    std::lock_guard<std::mutex> guard(lock);
+    std::lock_guard<PlayerLock> guard(lock);
     Start(path);
 }
 
 void MidiPlayer::Pause() {
-    std::lock_guard<std::mutex> guard(lock);
+    std::lock_guard<PlayerLock> guard(lock);
     StopTimer();
     FreeMidiSong(&song);
 }
 
 void MidiPlayer::Close() {
-    std::lock_guard<std::mutex> guard(lock);
+    std::lock_guard<PlayerLock> guard(lock);
     if (!device) return;
     StopTimer();
     midiOutClose(device);
@@ -150,7 +150,7 @@ BOOL MidiPlayer::ProcessEvent(MidiTrack* track) {
 void CALLBACK MidiPlayer::OnTimer(UINT, UINT, DWORD_PTR user, DWORD_PTR, DWORD_PTR) {
     MidiPlayer* player = (MidiPlayer*)user;
     // Taken by the main thread only while it stops this timer: nothing to do.
-    std::unique_lock<std::mutex> guard(player->lock, std::try_to_lock);
+    std::unique_lock<PlayerLock> guard(player->lock, std::try_to_lock);
     if (!guard.owns_lock()) return;
     MidiSong* song = &player->song;
     int active = 0;

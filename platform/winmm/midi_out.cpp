@@ -2,8 +2,8 @@
 // seven channel messages), midiOutReset (every pedal up: sustain, sostenuto and soft,
 // and all notes off on every channel) and midiOutClose, over a FluidSynth synthesiser
 // with a General MIDI SoundFont (soundfont.h), mixed into the layer's audio output. One
-// device can be open at a time. No audio device, no SoundFont or no synthesiser:
-// midiOutOpen fails with MIDIERR_NODEVICE. Messages and resets sent from a timer
+// device can be open at a time. No audio device, music switched off in the host options,
+// no SoundFont or no synthesiser: midiOutOpen fails with MIDIERR_NODEVICE. Messages and resets sent from a timer
 // callback sound at the due time of its period; others when they are sent.
 #include <fluidsynth.h>
 
@@ -93,6 +93,7 @@ MMRESULT WINAPI midiOutOpen(HMIDIOUT* phmo, UINT uDeviceID, DWORD_PTR dwCallback
     if (dwCallback || fdwOpen != CALLBACK_NULL) return MMSYSERR_INVALPARAM;
     std::lock_guard lock(devices().mutex);
     if (devices().open) return MMSYSERR_ALLOCATED;
+    if (!host::options().music) return MIDIERR_NODEVICE;
     if (!winmm::mixer::open_device()) return MIDIERR_NODEVICE;
     MidiOutDevice* device = create_device();
     if (!device) return MIDIERR_NODEVICE;

@@ -190,5 +190,6 @@ MMRESULT WINAPI timeSetEvent(UINT uDelay, UINT, LPTIMECALLBACK fptc, DWORD_PTR d
 }
 
 MMRESULT WINAPI timeKillEvent(UINT uTimerID) {
+    if (uTimerID == 0) return MMSYSERR_INVALPARAM;  // no timer has id 0, the idle thread's "running" id
     return TimerThread::instance().kill(uTimerID) ? TIMERR_NOERROR : MMSYSERR_INVALPARAM;
 }

@@ -106,6 +106,19 @@ TEST_F(MidiPlayerTest, events_go_out_in_the_period_their_ticks_fall_due) {
     EXPECT_EQ(events, expected);
 }
 
+TEST_F(MidiPlayerTest, tempo_change_after_both_tracks_started_slows_the_later_track_in_the_same_period) {
+    // Track 1 starts with a note at 0 and waits 10 ticks; track 0 halves the pace at tick
+    // 5. In that period track 1 already moves on by half a tick, so its 5.5 ticks left
+    // take 11 periods: its note comes at 16 (15 if it still moved a whole tick then).
+    std::string file = header(1, 2, 500) +
+                       track(bytes({0x05, 0xFF, 0x51, 0x03, 0x0F, 0x42, 0x40, 0x0A, 0x90, 60, 0x40}) + end_of_track) +
+                       track(bytes({0x00, 0x90, 61, 0x40, 0x0A, 0x90, 62, 0x40}) + end_of_track);
+    auto records = play(file, [](auto& r) { return count_of(r, note_on(60)) >= 1 && count_of(r, note_on(62)) >= 1; });
+    auto events = timeline(first_pass(records));
+    std::vector<std::pair<uint32_t, int>> expected = {{note_on(61), 0}, {note_on(62), 16}, {note_on(60), 25}};
+    EXPECT_EQ(events, expected);
+}
+
 TEST_F(MidiPlayerTest, tempo_change_takes_effect_at_once_for_the_later_tracks_of_the_same_period) {
     // 1000000 us per quarter halves the pace: 10 ticks take 20 periods, also in track 1,
     // which reads its first delta-time in the period of the change.

@@ -63,11 +63,13 @@ TEST(MusicScenario, music_plays_while_active_restarts_from_its_first_note_and_st
     std::vector<uint32_t> opening = song_messages(first_run, song_start);
     ASSERT_GE(note_ons(opening), 3u) << "the music started";
 
-    // Deactivation: a reset, and nothing more until the program is active again.
+    // Deactivation: a reset, and nothing more until the program is active again. The
+    // count was read before the deactivation was handled, while the music still played.
     ASSERT_GT(after_return.size(), reactivated_at);
-    ASSERT_GT(reactivated_at, deactivated_at);
-    EXPECT_EQ(after_return[deactivated_at].message, reset);
-    EXPECT_EQ(reactivated_at, deactivated_at + 1);
+    size_t reset_at = deactivated_at;
+    while (reset_at < reactivated_at && after_return[reset_at].message != reset) ++reset_at;
+    ASSERT_LT(reset_at, reactivated_at) << "no reset on deactivation";
+    EXPECT_EQ(reactivated_at, reset_at + 1);
 
     // Reactivation: the song again from its first message.
     std::vector<uint32_t> again = song_messages(after_return, reactivated_at);
