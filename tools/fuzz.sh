@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# Runs every fuzz target of a fuzzing build (MELLOWTINT_FUZZ) for the given number of
-# seconds, all at once, each from its committed seeds and the inputs found before, and
-# prints the inputs run, the coverage reached and any crash each found.
-# Usage: tools/fuzz.sh <fuzz build dir> <seconds per target>
+# Builds the fuzz targets (build/fuzz) and runs every one for the given number of seconds
+# (600 when not given), all at once, each from its committed seeds and the inputs found
+# before, and prints the inputs run, the coverage reached and any crash each found.
+# Usage: tools/fuzz.sh [seconds per target]
 set -euo pipefail
-build=$1
-seconds=$2
+seconds=${1:-600}
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
-fuzz_dir=$build/tests/fuzz
+cd "$source_dir"
+tools/install_deps.sh build run test
+tools/build_clang.sh fuzz
+fuzz_dir=$source_dir/build/fuzz/tests/fuzz
 status=0
 for target in "$fuzz_dir"/*_fuzz; do
     name=$(basename "$target" _fuzz)
