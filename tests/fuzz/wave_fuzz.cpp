@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             image[4 + i] = uint8_t(length >> (8 * i));
     }
     auto sound = winmm::decode_wave_image(image.data());
-    if (sound && (sound->sample_rate <= 0 || sound->frames.size() % 2 != 0))
-        FuzzFailure("a decoded sound has no rate or half a frame");
+    if (sound && (sound->sample_rate <= 0 || (sound->channels != 1 && sound->channels != 2) ||
+                  sound->samples.size() % size_t(sound->channels) != 0))
+        FuzzFailure("a decoded sound has no rate, a channel count it cannot have, or part of a frame");
     return 0;
 }
