@@ -19,14 +19,24 @@ class Page:
         self.img = Image.new('L', (WIDTH * S, HEIGHT * S), 255)
         self.d = ImageDraw.Draw(self.img)
         self.seeds = []
+        self.dx = self.dy = 0
 
     def seed(self, name, x, y):
         """A point that must lie in a region of its own."""
-        self.seeds.append((name, int(x), int(y)))
+        self.seeds.append((name, int(x + self.dx), int(y + self.dy)))
+
+    @contextlib.contextmanager
+    def moved(self, dx, dy):
+        """Everything drawn in the block lands dx, dy further on."""
+        self.dx, self.dy = self.dx + dx, self.dy + dy
+        try:
+            yield
+        finally:
+            self.dx, self.dy = self.dx - dx, self.dy - dy
 
     # shapes ------------------------------------------------------------
     def _pts(self, pts):
-        return [(x * S, y * S) for x, y in pts]
+        return [((x + self.dx) * S, (y + self.dy) * S) for x, y in pts]
 
     def poly(self, pts, width=W, fill=255):
         p = self._pts(pts)
@@ -105,11 +115,11 @@ class Page:
     def text(self, x, y, string, size, font_path, width=W):
         """Outlined capitals that can be coloured: white letters, black outline."""
         f = ImageFont.truetype(font_path, int(size * S))
-        self.d.text((x * S, y * S), string, font=f, fill=255, anchor='mm',
+        self.d.text(((x + self.dx) * S, (y + self.dy) * S), string, font=f, fill=255, anchor='mm',
                     stroke_width=int(width * S), stroke_fill=0)
 
     def _box(self, x0, y0, x1, y1):
-        return (x0 * S, y0 * S, x1 * S, y1 * S)
+        return ((x0 + self.dx) * S, (y0 + self.dy) * S, (x1 + self.dx) * S, (y1 + self.dy) * S)
 
     # result ------------------------------------------------------------
     def blank(self):

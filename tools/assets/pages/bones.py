@@ -10,7 +10,8 @@ def rainbow(p, cx, cy, radii, name):
     """Bands of a rainbow whose feet at height cy are left for clouds to hide,
     outermost radius first."""
     for r in radii:
-        p.stroke([(cx + r * math.cos(a), cy - r * math.sin(a)) for a in [math.pi * k / 89 for k in range(90)]])
+        p.stroke([(cx + r * math.cos(math.pi * k / 89), cy - r * math.sin(math.pi * k / 89))
+                  for k in range(90)])
     for k in range(len(radii) - 1):
         r = (radii[k] + radii[k + 1]) / 2
         p.seed('%s %d' % (name, k), cx, cy - r)

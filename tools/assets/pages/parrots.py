@@ -116,14 +116,15 @@ def draw():
                                          (120, -10, 1.15, 120), (660, 30, math.pi - 0.45, 124))):
         jungle_leaf(p, x, y, ang, ln, 'leaf %d' % k)
     # a vine hanging from the top with little leaves
-    vine = [(520, -10), (510, 60), (528, 130), (512, 196)]
-    p.tube(vine, 7)
-    for k, (vx, vy) in enumerate(((514, 40), (522, 100), (516, 160))):
-        side = 1 if k % 2 else -1
-        p.blob([(vx, vy), (vx + side * 20, vy - 14), (vx + side * 38, vy - 4), (vx + side * 20, vy + 8)],
-               tension=0.5)
-        p.seed('vine leaf %d' % k, vx + side * 20, vy - 3)
-    p.seed('vine', 511, 66)
+    with p.moved(12, 0):
+        vine = [(520, -10), (510, 60), (528, 130), (512, 196)]
+        p.tube(vine, 7)
+        for k, (vx, vy) in enumerate(((514, 40), (522, 100), (516, 160))):
+            side = 1 if k % 2 else -1
+            p.blob([(vx, vy), (vx + side * 20, vy - 14), (vx + side * 38, vy - 4),
+                    (vx + side * 20, vy + 8)], tension=0.5)
+            p.seed('vine leaf %d' % k, vx + side * 20, vy - 3)
+        p.seed('vine', 511, 66)
     parrot_tail(p, 220, 196, 1.0, False, 'red parrot')
     parrot_tail(p, 440, 192, 0.95, True, 'blue parrot')
     # the branch, over the tails

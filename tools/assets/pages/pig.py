@@ -55,7 +55,7 @@ def fence(p):
     for y in (224, 262):
         for x0, x1 in ((-10, 9), (31, 65), (87, 130)):
             p.rect(x0, y, x1, y + 14, width=3.4)
-            p.seed('rail %d %d' % (x0, y), max(3, (x0 + x1) / 2), y + 7)
+            p.seed('rail %d %d' % (x0, y), max(3, x0 + 8), y + 7)
 
 
 def hay_bale(p, x, y):
@@ -88,48 +88,49 @@ def chick(p, cx, cy):
 
 
 def pig(p):
-    # legs first; the body hides their tops
-    for x, dy in ((232, 0), (276, -6), (388, -6), (430, 0)):
-        top, bottom = 320 + dy, 410 + dy * 0.3
-        p.blob([(x - 18, top), (x + 18, top), (x + 15, bottom - 14), (x - 15, bottom - 14)],
+    # short thick legs first; the body hides their tops
+    for x, dy in ((236, 4), (286, -4), (394, -4), (450, 4)):
+        top, bottom = 318 + dy, 404 + dy
+        p.blob([(x - 21, top), (x + 21, top), (x + 19, bottom - 14), (x - 19, bottom - 14)],
                tension=0.2)
-        p.seed('leg %d' % x, x, bottom - 30)
-        hoof = p.blob([(x - 16, bottom - 16), (x + 16, bottom - 16), (x + 17, bottom),
-                       (x - 17, bottom)], tension=0.2)
+        p.seed('leg %d' % x, x, bottom - 28)
+        hoof = p.blob([(x - 20, bottom - 16), (x + 20, bottom - 16), (x + 21, bottom),
+                       (x - 21, bottom)], tension=0.2)
         with p.inside(hoof):
             p.stroke([(x, bottom - 24), (x, bottom + 4)], width=3)
-        p.seed('hoof %d left' % x, x - 8, bottom - 7)
-        p.seed('hoof %d right' % x, x + 8, bottom - 7)
+        p.seed('hoof %d left' % x, x - 10, bottom - 7)
+        p.seed('hoof %d right' % x, x + 10, bottom - 7)
     # the curly tail
-    p.curve([(470, 262), (494, 256), (508, 238), (500, 220), (482, 222), (476, 238),
-             (488, 244)], width=4)
-    body = p.blob([(214, 250), (280, 212), (380, 208), (452, 228), (482, 282), (456, 336),
-                   (360, 356), (260, 352), (206, 318)], tension=0.5)
+    p.curve([(484, 262), (502, 256), (512, 240), (504, 226), (490, 228), (486, 242),
+             (496, 248)], width=4)
+    body = p.blob([(232, 236), (300, 206), (400, 204), (470, 226), (496, 280), (470, 334),
+                   (380, 352), (280, 350), (226, 318)], tension=0.5)
     with p.inside(body):
-        p.blob([(380, 236), (420, 232), (436, 262), (410, 280), (384, 268)], tension=0.5)
-    p.seed('pig body', 320, 300)
-    p.seed('pig patch', 410, 256)
-    # head: round with the ears flopping forward
-    p.blob([(150, 214), (196, 176), (250, 186), (276, 232), (266, 290), (216, 316), (160, 306),
-            (128, 262)], tension=0.5)
-    p.seed('pig head', 236, 210)
-    p.blob([(168, 190), (150, 150), (162, 138), (200, 160), (206, 184)], tension=0.5)
-    p.seed('ear left', 172, 166)
-    p.blob([(226, 184), (246, 146), (262, 142), (272, 184), (256, 204)], tension=0.5)
-    p.seed('ear right', 254, 172)
-    # snout with nostrils, eyes, cheeks, smile
-    p.blob([(112, 246), (126, 234), (150, 238), (158, 262), (150, 284), (126, 288), (110, 274)],
+        p.blob([(394, 232), (436, 228), (454, 258), (428, 278), (398, 266)], tension=0.5)
+    p.seed('pig body', 340, 300)
+    p.seed('pig patch', 426, 252)
+    # a round head facing us, ears folding forward
+    p.blob([(146, 222), (196, 184), (256, 190), (290, 236), (282, 292), (230, 324), (166, 316),
+            (130, 270)], tension=0.5)
+    p.seed('pig head', 250, 214)
+    p.blob([(150, 214), (130, 170), (140, 150), (184, 170), (196, 196)], tension=0.5)
+    p.seed('ear left', 154, 178)
+    p.blob([(236, 192), (262, 154), (280, 150), (290, 196), (272, 218)], tension=0.5)
+    p.seed('ear right', 268, 180)
+    # snout with nostrils in the middle of the face, eyes above, cheeks, smile
+    p.blob([(176, 254), (208, 248), (236, 256), (240, 278), (226, 294), (194, 296), (172, 282)],
            tension=0.5)
-    p.seed('snout', 122, 252)
-    p.ellipse(126, 262, 5, 8, fill=0)
-    p.ellipse(144, 262, 5, 8, fill=0)
-    for ex in (180, 226):
+    p.seed('snout', 206, 258)
+    p.ellipse(196, 274, 5, 8, fill=0)
+    p.ellipse(218, 274, 5, 8, fill=0)
+    for ex in (184, 234):
         p.ellipse(ex, 226, 9, 11)
-        p.dot(ex - 2, 228, 5)
+        p.dot(ex - 1, 228, 5)
         p.seed('eye %d' % ex, ex + 3, 220)
-    p.ellipse(236, 266, 14, 9)
-    p.seed('cheek', 236, 266)
-    p.curve([(160, 288), (184, 298), (208, 290)], width=3)
+    for cx in (158, 262):
+        p.ellipse(cx, 276, 12, 8)
+        p.seed('cheek %d' % cx, cx, 276)
+    p.curve([(190, 306), (208, 312), (226, 306)], width=3)
 
 
 def draw():
@@ -139,10 +140,10 @@ def draw():
         p.curve([(x - w, y), (x - w * 0.5, y - w * 0.45), (x, y)], width=3)
         p.curve([(x, y), (x + w * 0.5, y - w * 0.45), (x + w, y)], width=3)
     p.seed('sky', 380, 150)
-    barn(p)
+    with p.moved(24, 0):
+        barn(p)
     fence(p)
-    p.stroke([(-10, 296), (470, 296)])
-    p.stroke([(650, 300), (670, 300)])
+    p.stroke([(-10, 296), (500, 296)])
     p.seed('yard', 560, 420)
     hay_bale(p, 584, 372)
     # the mud puddle under the pig, with bubbles
@@ -152,7 +153,8 @@ def draw():
     for k, (x, y, r) in enumerate(((330, 424, 9), (352, 432, 6), (460, 414, 7))):
         p.ellipse(x, y, r)
         p.seed('bubble %d' % k, x, y)
-    pig(p)
+    with p.moved(-26, 0):
+        pig(p)
     chick(p, 60, 400)
     for x in (28, 620):
         for dx in (-8, 0, 8):

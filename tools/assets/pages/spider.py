@@ -89,7 +89,8 @@ def spider(p, bx, by):
             knee = (bx + side * (88 + 6 * k), by + knee_y)
             foot = (bx + side * (118 - 4 * k), by + foot_y)
             p.tube([hip, knee, foot], 14)
-            p.seed('leg %d %d' % (side, k), (knee[0] * 2 + foot[0]) / 3, (knee[1] * 2 + foot[1]) / 3)
+            p.seed('leg %d %d' % (side, k), (knee[0] * 2 + foot[0]) / 3,
+                   (knee[1] * 2 + foot[1]) / 3)
     body = p.blob([(bx - 50, by + 20), (bx - 40, by - 20), (bx, by - 30), (bx + 40, by - 20),
                    (bx + 50, by + 20), (bx + 30, by + 62), (bx, by + 72), (bx - 30, by + 62)],
                   tension=0.5)
