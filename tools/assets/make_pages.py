@@ -3,7 +3,8 @@
 # 660 x 460 line art and writes them as 1-bit page files into data/. Each page
 # lists seed points, one per region that must stay closed; the generator stops
 # with an error when two seeds share a region (a leak) or a seed is not blank,
-# and writes the seeds to tests/resources/page_regions.txt for the tests.
+# and writes the seeds to tests/resources/page_regions.txt for the tests. It
+# also stops where two outlines pinch a sliver between them (a black wedge).
 # The drawing of each page is in pages/<name>.py.
 # Usage: make_pages.py <repo root> [preview dir [page name...]]
 import os
@@ -17,6 +18,9 @@ import pagedraw
 from pages import bones, buy_me, duck, parrots, pig, spider
 
 MIN_AREA = 40
+# A blank speck this big, filled in as line, is a wedge where two outlines meet
+# at a shallow angle: a drawing flaw to mend, not to hide.
+SLIVER = 12
 PAGES = [('bones', bones.draw), ('duck', duck.draw), ('parrots', parrots.draw),
          ('pig', pig.draw), ('spider', spider.draw), ('buy_me', buy_me.draw)]
 
@@ -87,9 +91,9 @@ def main():
         lines += ['%s.col %d %d %s' % (name, x, y, seed) for seed, x, y in seeds]
         print('%s: %d regions of %d to %d pixels, %d seeds' %
               (name, len(sizes) - 1, min(sizes[1:]), max(sizes[1:]), len(seeds)))
-        slivers = [s for s in specks if s[0] >= 12]
+        slivers = [s for s in specks if s[0] >= SLIVER]
         if slivers:
-            print('  slivers filled in (size, x, y):', slivers)
+            raise SystemExit('%s: outlines pinch slivers (size, x, y): %s' % (name, slivers))
     if not only:
         with open(os.path.join(root, 'tests', 'resources', 'page_regions.txt'), 'w') as f:
             f.write('\n'.join(lines) + '\n')
