@@ -123,10 +123,14 @@ def draw():
     p.seed('night sky', 400, 220)
     p.curve([(-10, 372), (160, 360), (330, 380), (500, 362), (670, 376)])
     p.seed('ground', 420, 440)
-    for x, h, lean in ((20, 90, 26), (52, 70, -22), (612, 84, -26), (636, 100, 16)):
-        p.blob([(x - 12, 384), (x - 10 + lean * 0.3, 384 - h * 0.6), (x + lean, 384 - h),
-                (x + 6 + lean * 0.4, 384 - h * 0.6), (x + 12, 384)], tension=0.5)
-        p.seed('blade %d' % x, x + lean * 0.4, 378 - h * 0.5)
+    for x, h, lean in ((18, 96, 16), (58, 66, 30), (606, 84, -30), (640, 100, 10)):
+        leaf = p.blob([(x - 14, 384), (x - 12 + lean * 0.3, 384 - h * 0.55), (x + lean, 384 - h),
+                       (x + 8 + lean * 0.4, 384 - h * 0.55), (x + 14, 384)], tension=0.5)
+        with p.inside(leaf):
+            p.curve([(x, 392), (x + lean * 0.25, 384 - h * 0.5), (x + lean * 1.1, 380 - h * 1.05)],
+                    width=3)
+        p.seed('leaf %d left' % x, x - 6 + lean * 0.3, 384 - h * 0.4)
+        p.seed('leaf %d right' % x, x + 6 + lean * 0.3, 384 - h * 0.4)
     mushroom(p, 500, 400, 100, 80, 'big mushroom', [(-0.22, 0.76, 8), (0.1, 0.86, 7),
                                                     (0.3, 0.64, 6)])
     mushroom(p, 584, 424, 64, 56, 'small mushroom', [(-0.1, 0.78, 7)])
