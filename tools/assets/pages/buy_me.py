@@ -76,6 +76,8 @@ def boat(p, cx, y):
 
 
 def teddy(p, bx):
+    # the tag's string first, so that the paw and the tag hide its ends
+    p.stroke([(bx + 118, 206), (bx + 150, 232)], width=3)
     # ears behind the head, arms behind the body
     for side in (-1, 1):
         ear = p.ellipse(bx + side * 54, 128, 24, 23)
@@ -133,8 +135,7 @@ def teddy(p, bx):
         p.seed('bow %d' % side, bx + side * 24, 247)
     p.ellipse(bx, 247, 9, 10)
     p.seed('knot', bx, 247)
-    # the tag on a string from the raised paw
-    p.stroke([(bx + 122, 210), (bx + 150, 232)], width=3)
+    # the tag, on a string from the raised paw
     p.poly([(bx + 140, 232), (bx + 164, 206), (bx + 282, 206), (bx + 282, 266),
             (bx + 164, 266)])
     p.ellipse(bx + 156, 236, 6)

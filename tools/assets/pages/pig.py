@@ -143,7 +143,7 @@ def draw():
     with p.moved(24, 0):
         barn(p)
     fence(p)
-    p.stroke([(-10, 296), (500, 296)])
+    p.stroke([(-10, 296), (494, 296)])
     p.seed('yard', 560, 420)
     hay_bale(p, 584, 372)
     # the mud puddle under the pig, with bubbles
