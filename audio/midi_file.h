@@ -3,6 +3,8 @@
 // events up to each track's end-of-track. Failures are returned as English texts.
 #pragma once
 
+#include <cstdint>
+
 #include "win32.h"
 
 #define MIDI_DEFAULT_TEMPO 500000  // microseconds per quarter note until a tempo event
@@ -14,7 +16,8 @@ struct MidiTrack {
     BYTE runningStatus;         // last status byte met while playing; 0 until then
     BOOL started;               // the first delta-time has been read
     BOOL ended;                 // the end-of-track event (or the end of data) was met
-    float wait;                 // ticks left until the next event is due
+    double wait;                // ticks left until the next event is due (double: a float
+                                // loses whole periods after long rests)
     int32_t totalTicks;         // sum of the delta-times up to end-of-track
 };
 

@@ -31,18 +31,18 @@ void MidiPlayer::Open() {
 }
 
 void MidiPlayer::Play(const char* path) {
-    std::lock_guard<std::mutex> guard(lock);
+    std::lock_guard<PlayerLock> guard(lock);
     Start(path);
 }
 
 void MidiPlayer::Pause() {
-    std::lock_guard<std::mutex> guard(lock);
+    std::lock_guard<PlayerLock> guard(lock);
     StopTimer();
     FreeMidiSong(&song);
 }
 
 void MidiPlayer::Close() {
-    std::lock_guard<std::mutex> guard(lock);
+    std::lock_guard<PlayerLock> guard(lock);
     if (!device) return;
     StopTimer();
     midiOutClose(device);
@@ -51,6 +51,8 @@ void MidiPlayer::Close() {
 }
 
 void MidiPlayer::Start(const char* path) {
+    // With no device nothing would be heard: no song is loaded and no timer runs.
+    if (!device) return;
     const char* from = path ? path : lastPath;
     MidiSong loaded = {};
     if (!from || LoadMidiFile(from, &loaded)) return;
@@ -123,7 +125,10 @@ BOOL MidiPlayer::ProcessEvent(MidiTrack* track) {
             track->ended = TRUE;
         } else if (type == META_TEMPO) {
             int b1 = NextByte(track), b2 = NextByte(track), b3 = NextByte(track);
-            if (!track->ended) song.tempo = b1 << 16 | b2 << 8 | b3;
+            int32_t tempo = b1 << 16 | b2 << 8 | b3;
+            // A tempo of 0 would make every period pass the whole song: the tempo in
+            // force stays.
+            if (!track->ended && tempo != 0) song.tempo = tempo;
         } else {
             SkipBytes(track, length);
         }
@@ -145,7 +150,7 @@ BOOL MidiPlayer::ProcessEvent(MidiTrack* track) {
 void CALLBACK MidiPlayer::OnTimer(UINT, UINT, DWORD_PTR user, DWORD_PTR, DWORD_PTR) {
     MidiPlayer* player = (MidiPlayer*)user;
     // Taken by the main thread only while it stops this timer: nothing to do.
-    std::unique_lock<std::mutex> guard(player->lock, std::try_to_lock);
+    std::unique_lock<PlayerLock> guard(player->lock, std::try_to_lock);
     if (!guard.owns_lock()) return;
     MidiSong* song = &player->song;
     int active = 0;
@@ -154,7 +159,7 @@ void CALLBACK MidiPlayer::OnTimer(UINT, UINT, DWORD_PTR user, DWORD_PTR, DWORD_P
         if (track->ended) continue;
         active++;
         if (!track->started) {
-            track->wait = (float)NextVarLen(track);
+            track->wait = NextVarLen(track);
             track->started = TRUE;
         } else {
             track->wait -= player->TicksPerPeriod();

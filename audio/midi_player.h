@@ -3,14 +3,29 @@
 // reloads the file and plays it again, so the music loops until paused or closed.
 #pragma once
 
+#include <atomic>
 #include <mutex>
 
 #include "win32.h"
 #include "audio/midi_file.h"
 
+// A lock with nothing to destroy on any system (the player outlives WinMain and is never
+// destroyed): the main thread waits for it, the timer callback only tries it.
+struct PlayerLock {
+    void lock() {
+        while (taken.test_and_set(std::memory_order_acquire)) taken.wait(true, std::memory_order_relaxed);
+    }
+    bool try_lock() { return !taken.test_and_set(std::memory_order_acquire); }
+    void unlock() {
+        taken.clear(std::memory_order_release);
+        taken.notify_one();
+    }
+    std::atomic_flag taken;
+};
+
 struct MidiPlayer {
     void Open();                  // opens device 0 (logs when it cannot), programs 0 on 16 channels
-    void Play(const char* path);  // loads path (NULL: lastPath) and plays it from the start
+    void Play(const char* path);  // loads path (NULL: lastPath) and plays it from the start; nothing without a device
     void Pause();                 // stops playback and releases the song
     void Close();                 // with a device open: stops, closes it, releases the song
 
@@ -30,7 +45,7 @@ struct MidiPlayer {
     const char* lastPath;
     // Serialises Play, Pause and Close (main thread) with the timer callback. A callback
     // that finds it taken skips its period: the main thread is stopping the timer.
-    std::mutex lock;
+    PlayerLock lock;
 };
 
 // Defined with the program's other static objects in shell/win_main.cpp.

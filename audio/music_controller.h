@@ -2,6 +2,8 @@
 // restarts from its beginning on every activation, and the device closes on Quit.
 #pragma once
 
+#include <cstdint>
+
 #include "win32.h"
 #include "audio/song_path.h"
 

@@ -2,6 +2,8 @@
 // come up: the first unused number at or after a random start, going round in a circle.
 #pragma once
 
+#include <cstdint>
+
 #include "win32.h"
 
 #define PICKER_FLAG_COUNT 35  // flags 0 to 34; the program's range is 1..34

@@ -2,6 +2,8 @@
 // itself from the multimedia clock after every 1000 draws. Only NoRepeatPicker uses it.
 #pragma once
 
+#include <cstdint>
+
 #include "win32.h"
 
 struct RandomSource {

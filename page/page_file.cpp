@@ -39,11 +39,14 @@ void ShowNotAPage()
     MessageBoxA(hwndMain, LoadText(7, 0), LoadText(5, 1), MB_OK);
 }
 
-// A page this program can hold: a 40-byte info header, 660 x 460 rows bottom-up, for
-// 8-bit data exactly the page's bytes, and a file long enough for all of its pixels.
+// A page this program can hold and draw: a 40-byte info header, 660 x 460 rows
+// bottom-up in one plane, uncompressed, at most 256 colours used, for 8-bit data
+// exactly the page's bytes, and a file long enough for all of its pixels.
 bool FitsThePage(const BITMAPFILEHEADER& header, const BITMAPINFOHEADER& info, LONG fileSize)
 {
     if (info.biSize != 40 || info.biWidth != PAGE_WIDTH || info.biHeight != PAGE_HEIGHT)
+        return false;
+    if (info.biPlanes != 1 || info.biCompression != BI_RGB || info.biClrUsed > 256)
         return false;
     bool mono = info.biBitCount == 1;
     if (!mono && info.biSizeImage != PAGE_BYTES)

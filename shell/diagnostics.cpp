@@ -4,6 +4,7 @@
 #include "shell/diagnostics.h"
 
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -27,7 +28,8 @@ int LogMessage(const char* format, ...)
 {
     if (!logEnabled)
         return 1;
-    FILE* file = std::fopen("log.txt", "a+");
+    // Binary, so that the line ends below are written as they are on every system.
+    FILE* file = std::fopen("log.txt", "a+b");
     if (file == nullptr)
         return 0;
     // Tenths of a second since the system started, the milliseconds taken as signed.

@@ -112,7 +112,7 @@ static void RunLongOperation(Operation operation)
     FlushInput();
 }
 
-static void PostFreshMouseMove()
+void PostFreshMouseMove()
 {
     POINT position;
     GetCursorPos(&position);

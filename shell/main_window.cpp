@@ -4,6 +4,7 @@
 
 #include "audio/music_controller.h"
 #include "page/page_file.h"
+#include "print/print_job.h"
 #include "print/print_layout.h"
 #include "shell/app.h"
 #include "shell/input.h"
@@ -53,15 +54,19 @@ LRESULT LeaveIntro(HWND hwnd)
 
 // Saves the current page and moves `step` (+1 or -1) round the ring of six to the next
 // page that loads. A page that fails shows its message and is skipped; after a whole
-// round without a load (the saved page itself included) the program gives up.
+// round without a load (the saved page itself included) the program gives up. While
+// the search runs no page is loaded, so the page commands and clicks are ignored as
+// during a fill, even if something enables the window under a message box.
 static LRESULT TurnPage(HWND hwnd, int step)
 {
     SavePage(PageTable[currentPage].fileName);
     bool loaded = false;
+    longOperationRunning = 1;
     for (int tries = 0; tries < PAGE_COUNT && !loaded; ++tries) {
         currentPage = (currentPage + step + PAGE_COUNT) % PAGE_COUNT;
         loaded = LoadPage(PageTable[currentPage].fileName);
     }
+    longOperationRunning = 0;
     if (!loaded)
         return GiveUpWithoutPages();
     HDC hdc = GetDC(hwndMain);
@@ -85,16 +90,24 @@ LRESULT PreviousPage(HWND hwnd)
 }
 
 // The paint that follows leaving the intro: the colouring screen starts on the first
-// page of the table that loads. The command bar is asked for once a page has loaded, so
-// that a program giving up for want of pages never builds or shows the colouring screen.
+// page of the table that loads. Until one has loaded the state stays 1: the boxes of the
+// pages that fail run their own loops, and the paints delivered there draw the intro
+// again and start no second search, and no key acts on a page. The command bar is asked
+// for once a page has loaded, so a program giving up for want of pages never builds or
+// shows the colouring screen.
 static LRESULT EnterColouringScreen()
 {
-    ScreenState = 0;
+    static bool searching = false;
+    if (searching)
+        return 0;
+    searching = true;
     while (!LoadPage(PageTable[currentPage].fileName)) {
         if (currentPage == PAGE_COUNT - 1)
-            return GiveUpWithoutPages();
+            return GiveUpWithoutPages();  // still searching: the program ends without a page
         ++currentPage;
     }
+    searching = false;
+    ScreenState = 0;
     PostMessageA(hwndMain, UM_CREATECOMMANDBAR, 0, 0);
     if (currentPage != 0)
         InvalidateRect(hwndMain, nullptr, FALSE);
@@ -133,11 +146,10 @@ static LRESULT OnCommand(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     switch (id) {
     case IDC_QUIT:
         musicController.Stop();
-        SavePage(PageTable[currentPage].fileName);
-        PostMessageA(hwnd, WM_CLOSE, 0, 0);
+        PostMessageA(hwnd, WM_CLOSE, 0, 0);  // which saves the page
         return 0;
     case IDC_PRINT:
-        // NOTE: printing is not built yet; the command only gives the focus back.
+        PrintPage(hInst, hwnd);
         SetFocus(hwnd);
         return 1;
     case IDC_CLEAR:
@@ -155,6 +167,17 @@ static LRESULT OnCommand(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     default:
         return DefWindowProcA(hwnd, message, wParam, lParam);
     }
+}
+
+// Every close, by Quit or from the window system (its close button, Alt+F4, a logout),
+// saves the page before the ending screen; nothing is saved before a page has loaded.
+static LRESULT OnClose(HWND hwnd)
+{
+    if (ScreenState == 0)
+        SavePage(PageTable[currentPage].fileName);
+    RunDialog(hwnd, DLG_ENDING, EndingProc, 0);
+    DestroyWindow(hwnd);
+    return 0;
 }
 
 static bool IsBlockedInput(UINT message)
@@ -180,9 +203,7 @@ LRESULT CALLBACK MainWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
     case WM_PAINT:
         return OnPaint(hwnd);
     case WM_CLOSE:
-        RunDialog(hwnd, DLG_ENDING, EndingProc, 0);
-        DestroyWindow(hwnd);
-        return 0;
+        return OnClose(hwnd);
     case WM_ACTIVATEAPP:
         musicController.OnActivateApp(wParam);
         return 0;

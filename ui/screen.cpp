@@ -7,7 +7,6 @@
 #include "page/page_file.h"
 #include "shell/app.h"
 #include "shell/diagnostics.h"
-#include "shell/input.h"
 #include "shell/main_window.h"
 #include "ui/button_bar.h"
 #include "ui/offscreen_bitmap.h"
@@ -78,8 +77,15 @@ bool DrawBitmapAt(HDC hdc, LPCSTR name, int x, int y)
     return true;
 }
 
+// The first colouring-screen paint enables the main window that leaving the intro
+// disabled. Every later one leaves it as it found it: a paint inside a fill, clear or
+// print, or inside a message box's loop, never lets input in, nor takes the focus from
+// the box.
 void PaintColouringScreen(HDC hdc)
 {
+    static bool introDisablingEnded = false;
+    bool enable = !introDisablingEnded || IsWindowEnabled(hwndMain);
+    introDisablingEnded = true;
     DestroyIntroOkButton();
     EnableWindow(hwndMain, FALSE);
     OffscreenBitmap surface(hdc, SCREEN_WIDTH, SCREEN_HEIGHT);
@@ -87,12 +93,11 @@ void PaintColouringScreen(HDC hdc)
     DrawPage(surface.Dc());
     DrawTitleStrip(surface.Dc(), currentPage);
     surface.BlitTo(hdc, 0, 0);
-    // A paint inside a fill, clear or print keeps the window disabled: that operation
-    // enables it when it ends.
-    if (!longOperationRunning)
+    if (enable)
         EnableWindow(hwndMain, TRUE);
     FlushInput();
-    SetFocus(hwndMain);
+    if (enable)
+        SetFocus(hwndMain);
 }
 
 // Covers the rectangle from (left, top), `columns` x `rows` tiles of 8 x 8, with the tile.

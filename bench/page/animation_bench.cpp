@@ -1,6 +1,6 @@
 // The fill and the clear on the headless host, drawing included: the fill's own cost per
-// point (with its one PeekMessageA), and the pace of a full-page fill and a full clear,
-// which the waits for the next 15.625 ms clock tick set.
+// point (with its one PeekMessageA), the pace of a full-page fill and a full clear,
+// which the waits for the next 15.625 ms clock tick set, and their processor time.
 #include <benchmark/benchmark.h>
 
 #include "page/animation_pace.h"
@@ -29,18 +29,24 @@ void DrawSmallRegion()
         PixelAt(10 + k % 600, 10 + k / 600) = BLANK_INDEX;
 }
 
+// Fills the region at (x, y) once per iteration, in two colours by turns.
+void FillInTurns(benchmark::State& state, int x, int y, int points)
+{
+    int colour = 1;
+    for (auto _ : state) {
+        FloodFill(x, y, colour);
+        colour = colour == 1 ? 2 : 1;
+    }
+    state.SetItemsProcessed(state.iterations() * points);
+}
+
 // One fill of a region without a redraw: its points, one final DrawPage, one empty
 // PeekMessageA per point.
 void BM_FillSmallRegion(benchmark::State& state)
 {
     Window();
     DrawSmallRegion();
-    int colour = 1;
-    for (auto _ : state) {
-        FloodFill(10, 10, colour);
-        colour = colour == 1 ? 2 : 1;
-    }
-    state.SetItemsProcessed(state.iterations() * (SMALL_REGION + 1));
+    FillInTurns(state, 10, 10, SMALL_REGION + 1);
 }
 
 // The same with a message waiting at every point: PeekMessageA, TranslateMessage and
@@ -118,6 +124,25 @@ void BM_FullPageFill(benchmark::State& state)
     pace.Report(state, "redraws");
 }
 
+// The processor time of a full-page fill and a full clear as the program runs them,
+// with no messages waiting: the CPU column. Their pace is the clock's, so the time
+// column is about 1.9 s and 1.5 s; the waits for the tick sleep.
+void BM_FullPageFillAlone(benchmark::State& state)
+{
+    Window();
+    MakeUniformPage(BLANK_INDEX);
+    FillInTurns(state, 330, 230, PAGE_BYTES + 1);
+}
+
+void BM_FullClearAlone(benchmark::State& state)
+{
+    Window();
+    MakeUniformPage(7);
+    for (auto _ : state)
+        ClearAnimation();
+    state.SetItemsProcessed(state.iterations() * PAGE_BYTES);
+}
+
 void BM_FullClear(benchmark::State& state)
 {
     SteppingWindow& window = Window();
@@ -140,3 +165,5 @@ BENCHMARK(BM_FillSmallRegion)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FillSmallRegionWithMessages)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FullPageFill)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_FullClear)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_FullPageFillAlone)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_FullClearAlone)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();

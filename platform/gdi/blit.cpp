@@ -30,7 +30,8 @@ uint32_t brush_pixel(HDC hdc) {
 // when both DCs share a surface.
 bool transfer(HDC hdc, int x, int y, int w, int h, HDC src_dc, int sx, int sy, int sw, int sh, DWORD rop) {
     Target dest, src;
-    if (!resolve_target(hdc, dest)) return false;
+    const RECT drawn{x, y, x + w, y + h};
+    if (!resolve_target(hdc, dest, &drawn)) return false;
     bool uses_source = rop_uses_source(rop);
     if (uses_source && !resolve_target(src_dc, src)) return false;
     if (w == 0 || h == 0 || (uses_source && (sw == 0 || sh == 0))) return true;
@@ -92,7 +93,8 @@ BOOL WINAPI BitBlt(HDC hdc, int x, int y, int cx, int cy, HDC hdcSrc, int x1, in
     if (cx < 0 || cy < 0) return FALSE;
     if (rop == SRCCOPY) {
         Target dest, src;
-        if (!resolve_target(hdc, dest) || !resolve_target(hdcSrc, src)) return FALSE;
+        const RECT drawn{x, y, x + cx, y + cy};
+        if (!resolve_target(hdc, dest, &drawn) || !resolve_target(hdcSrc, src)) return FALSE;
         // Clip the destination by its own clip and by where the source exists.
         int shift_x = (x1 + src.origin_x) - (x + dest.origin_x), shift_y = (y1 + src.origin_y) - (y + dest.origin_y);
         RECT area = to_surface(dest, x, y, x + cx, y + cy);

@@ -1,6 +1,6 @@
 // Device contexts: the DC table, memory DCs, object selection, saved states and the
 // attributes that drawing reads.
-// Implements: CreateCompatibleDC, DeleteDC, SelectObject, GetCurrentObject, SaveDC,
+// Implements: CreateCompatibleDC, DeleteDC (memory and printer DCs), SelectObject, GetCurrentObject, SaveDC,
 // RestoreDC, SetBkMode, GetBkMode, SetTextColor, SetBkColor, SetTextAlign,
 // SetStretchBltMode, SetPolyFillMode. Regions are not supported by SelectObject.
 #include "gdi/dc.h"
@@ -75,7 +75,7 @@ void remove_dc(HDC hdc) {
     table().remove(hdc);
 }
 
-bool resolve_target(HDC hdc, Target& target) {
+bool resolve_target(HDC hdc, Target& target, const RECT* drawn) {
     DeviceContext* dc = find_dc(hdc);
     if (!dc) return false;
     if (dc->kind == DeviceContext::Kind::Memory) {
@@ -83,6 +83,15 @@ bool resolve_target(HDC hdc, Target& target) {
         if (!bitmap) return false;
         target = Target{bitmap->pixels.data(), bitmap->width, bitmap->height, bitmap->width, 0, 0,
                         RECT{0, 0, bitmap->width, bitmap->height}, false};
+        return true;
+    }
+    if (dc->kind == DeviceContext::Kind::Printer) {
+        PrinterPage* page = dc->printer->page.get();
+        if (!page) return false;  // drawing only between StartPage and EndPage
+        if (drawn) page->prepare_rows(std::min(drawn->top, drawn->bottom), std::max(drawn->top, drawn->bottom));
+        else page->prepare_rows(0, page->height);
+        target = Target{page->pixels, page->width, page->height, page->width, 0, 0,
+                        RECT{0, 0, page->width, page->height}, false};
         return true;
     }
     RECT client{}, clip{};
@@ -113,8 +122,8 @@ HDC WINAPI CreateCompatibleDC(HDC hdc) {
 
 BOOL WINAPI DeleteDC(HDC hdc) {
     DeviceContext* dc = find_dc(hdc);
-    if (!dc || dc->kind != DeviceContext::Kind::Memory) return FALSE;
-    remove_dc(hdc);
+    if (!dc || dc->kind == DeviceContext::Kind::Window) return FALSE;
+    remove_dc(hdc);  // a printer DC's job is cancelled unless it was ended
     return TRUE;
 }
 

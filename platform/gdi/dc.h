@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "gdi/printer_page.h"
 #include "win32.h"
 
 namespace gdi {
@@ -22,10 +24,27 @@ struct DcState {
     int stretch_mode = COLORONCOLOR;
 };
 
+// What GetDeviceCaps reports of a device's surface, in device pixels.
+struct DeviceGeometry {
+    int width = 0, height = 0;  // the drawable (printable) area
+    int dpi_x = 0, dpi_y = 0;
+    int physical_width = 0, physical_height = 0;  // the whole sheet; 0 for the screen
+    int offset_x = 0, offset_y = 0;               // the printable area's top-left on the sheet
+};
+
+// The device behind a printer DC (platform/print derives its job from it): its geometry,
+// and the page it draws on while a page is open.
+struct PrinterDevice {
+    virtual ~PrinterDevice() = default;
+    DeviceGeometry geometry;
+    std::unique_ptr<PrinterPage> page;  // the printable area while a page is open, else null
+};
+
 struct DeviceContext {
-    enum class Kind { Memory, Window };
+    enum class Kind { Memory, Window, Printer };
     Kind kind = Kind::Memory;
     HWND hwnd = nullptr;       // window DCs
+    std::unique_ptr<PrinterDevice> printer;  // printer DCs
     bool has_paint_area = false;
     RECT paint_area{};         // client coordinates (BeginPaint)
     DcState state;
@@ -46,8 +65,10 @@ DeviceContext* find_dc(HDC hdc);
 HDC add_dc(DeviceContext dc);  // takes the stock objects into account
 void remove_dc(HDC hdc);
 
-// False when the DC is null/stale or there is nothing to draw on.
-bool resolve_target(HDC hdc, Target& target);
+// False when the DC is null/stale or there is nothing to draw on. `drawn`, when given, is
+// the logical rectangle the call will draw in (corners in any order): a printer page then
+// prepares only the rows it spans, else all of them.
+bool resolve_target(HDC hdc, Target& target, const RECT* drawn = nullptr);
 // Marks a drawn area (surface coordinates) on the screen as changed.
 void touched(const Target& target, const RECT& area);
 

@@ -49,9 +49,13 @@ bool describe_dib(const BITMAPINFO* info, UINT usage, DibFormat& format, size_t 
 
 void convert_row(const DibFormat& f, const uint8_t* row, int x, int count, uint32_t* out) {
     switch (f.bits) {
-        case 8:
-            for (int i = 0; i < count; ++i) out[i] = f.palette[row[x + i]];
+        case 8: {
+            // Local copies: a store through `out` could otherwise alias the table and the row.
+            const uint8_t* in = row + x;
+            const uint32_t* palette = f.palette.data();
+            for (int i = 0; i < count; ++i) out[i] = palette[in[i]];
             break;
+        }
         case 24:
             for (int i = 0; i < count; ++i) {
                 const uint8_t* p = row + size_t(x + i) * 3;
@@ -171,7 +175,8 @@ int WINAPI SetDIBitsToDevice(HDC hdc, int xDest, int yDest, DWORD w, DWORD h, in
                              UINT cLines, const void* lpvBits, const BITMAPINFO* lpbmi, UINT ColorUse) {
     DibFormat f;
     Target t;
-    if (!lpvBits || !describe_dib(lpbmi, ColorUse, f) || !resolve_target(hdc, t)) return 0;
+    const RECT drawn{xDest, yDest, xDest + int(w), yDest + int(h)};
+    if (!lpvBits || !describe_dib(lpbmi, ColorUse, f) || !resolve_target(hdc, t, &drawn)) return 0;
     if (w > 32768 || h > 32768 || StartScan > 32768 || cLines > 32768) return 0;
     SuppliedRows rows{f, static_cast<const uint8_t*>(lpvBits), int(StartScan), int(cLines)};
     int top = top_down_source_row(f, ySrc, int(h));
@@ -183,7 +188,8 @@ int WINAPI StretchDIBits(HDC hdc, int xDest, int yDest, int DestWidth, int DestH
                          DWORD rop) {
     DibFormat f;
     Target t;
-    if (!lpBits || !describe_dib(lpbmi, iUsage, f) || !resolve_target(hdc, t)) return 0;
+    const RECT drawn{xDest, yDest, xDest + DestWidth, yDest + DestHeight};
+    if (!lpBits || !describe_dib(lpbmi, iUsage, f) || !resolve_target(hdc, t, &drawn)) return 0;
     if (rop_uses_pattern(rop)) return 0;  // no pattern in DIB copies
     if (SrcWidth <= 0 || SrcHeight <= 0) return 0;  // mirroring comes from negative destination extents
     SuppliedRows rows{f, static_cast<const uint8_t*>(lpBits), 0, f.height};

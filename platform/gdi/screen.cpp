@@ -7,6 +7,7 @@
 
 #include "gdi/dc.h"
 #include "host/host.h"
+#include "kernel/clock.h"
 
 namespace gdi {
 namespace {
@@ -25,6 +26,31 @@ struct Overlay {
 std::vector<Overlay> overlays;
 
 bool changed = true;
+uint64_t last_present_us = 0;
+uint64_t refresh_us = 0;  // the display's refresh period, asked at each present
+
+void present_now() {
+    int hz = host::refresh_rate_hz();
+    refresh_us = hz > 0 ? 1000000u / unsigned(hz) : 0;
+    changed = false;
+    if (overlays.empty()) {
+        last_present_us = kernel::monotonic_us();
+        host::present({pixels().data(), width, height, width});
+        return;
+    }
+    static std::vector<uint32_t> composed;
+    composed = pixels();
+    for (const Overlay& o : overlays) {
+        RECT visible = intersect(o.area, RECT{0, 0, width, height});
+        int overlay_width = o.area.right - o.area.left;
+        for (int y = visible.top; y < visible.bottom; ++y)
+            std::memcpy(&composed[size_t(y) * width + visible.left],
+                        o.pixels + size_t(y - o.area.top) * overlay_width + (visible.left - o.area.left),
+                        size_t(visible.right - visible.left) * 4);
+    }
+    last_present_us = kernel::monotonic_us();
+    host::present({composed.data(), width, height, width});
+}
 
 }  // namespace
 
@@ -46,24 +72,11 @@ void remove_overlay(const uint32_t* overlay) {
     changed = true;
 }
 
-bool present_screen_if_changed() {
-    if (!changed) return false;
-    changed = false;
-    if (overlays.empty()) {
-        host::present({pixels().data(), width, height, width});
-        return true;
-    }
-    static std::vector<uint32_t> composed;
-    composed = pixels();
-    for (const Overlay& o : overlays) {
-        RECT visible = intersect(o.area, RECT{0, 0, width, height});
-        int overlay_width = o.area.right - o.area.left;
-        for (int y = visible.top; y < visible.bottom; ++y)
-            std::memcpy(&composed[size_t(y) * width + visible.left],
-                        o.pixels + size_t(y - o.area.top) * overlay_width + (visible.left - o.area.left),
-                        size_t(visible.right - visible.left) * 4);
-    }
-    host::present({composed.data(), width, height, width});
+uint64_t screen_present_due_us() { return changed ? last_present_us + refresh_us : UINT64_MAX; }
+
+bool present_screen_when_due(uint64_t now_us) {
+    if (now_us < screen_present_due_us()) return false;
+    present_now();
     return true;
 }
 

@@ -1,8 +1,9 @@
 // The screen: the one 800 x 600 32-bit surface every window DC draws on, and its
-// hand-over to the host. Drawing marks what changed; the message loop presents the
-// screen when it has changed, before it waits for input. Overlays (the message box)
-// are laid over the surface when it is presented, so the program's drawing beneath
-// them never shows through.
+// hand-over to the host. Drawing marks what changed; the thread's waits (the message
+// loop, Sleep, a busy loop on the tick count) present a changed screen, never more
+// often than the display refreshes, so what is drawn shows within one refresh.
+// Overlays (the message box) are laid over the surface when it is presented, so the
+// program's drawing beneath them never shows through.
 #pragma once
 
 #include <cstdint>
@@ -14,7 +15,11 @@ namespace gdi {
 uint32_t* screen_pixels();  // 0x00RRGGBB, top row first
 int screen_stride();        // in pixels
 void mark_screen_changed(const RECT& area);
-bool present_screen_if_changed();  // true when it presented
+// Presents a changed screen once a display refresh has passed since the last present;
+// true when it presented. `now_us` is kernel::monotonic_us.
+bool present_screen_when_due(uint64_t now_us);
+// When a change waits to be presented, the time it may be; otherwise UINT64_MAX.
+uint64_t screen_present_due_us();
 
 // `pixels` (area-sized rows, owned by the caller) stays on top until removed; later
 // overlays lie above earlier ones.

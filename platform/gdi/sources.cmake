@@ -6,6 +6,7 @@ target_sources(platform PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/window_dc.cpp
     ${CMAKE_CURRENT_LIST_DIR}/bitmap.cpp
     ${CMAKE_CURRENT_LIST_DIR}/device_caps.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/printer_page.cpp
     ${CMAKE_CURRENT_LIST_DIR}/blit.cpp
     ${CMAKE_CURRENT_LIST_DIR}/dib.cpp
     ${CMAKE_CURRENT_LIST_DIR}/shapes.cpp

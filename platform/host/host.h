@@ -11,6 +11,14 @@
 
 namespace host {
 
+// ---- what the user asked of the host (command-line options) -------------------
+struct Options {
+    bool windowed = false;  // the screen in a resizable window instead of full screen
+    bool music = true;      // false: there is no MIDI output device
+};
+void set_options(const Options& options);  // before start
+const Options& options();
+
 // ---- lifetime -------------------------------------------------------------
 bool start();  // once, before WinMain; false when the host cannot run at all
 void stop();   // once, after WinMain
@@ -53,6 +61,8 @@ struct Frame {
     int stride;  // in pixels
 };
 void present(const Frame& frame);  // the screen changed; show it
+// How often the display shows a new frame; the layer presents no more often (0: no limit).
+int refresh_rate_hz();
 bool set_fullscreen(bool on);      // false when no such display mode can be had
 bool display_available();          // false: DirectDrawCreate fails, the program runs windowed
 void minimize_window();            // the host window goes to the task bar
@@ -66,19 +76,31 @@ struct CursorImage {
 enum class SystemCursor { Arrow, Wait };
 void set_cursor(const CursorImage* image);  // null: hide the pointer
 void set_system_cursor(SystemCursor cursor);
+void set_window_icon(const CursorImage& image);  // the host window's icon in the window list
 
 // ---- audio ----------------------------------------------------------------
-// The host pulls interleaved stereo float samples from the layer's mixer on its own thread.
-using AudioPull = void (*)(float* stereo, int frames, void* user);
+// The host pulls interleaved stereo float samples from the layer's mixer on its own
+// thread. A pull that returns false was silent and the mixer has nothing more to play:
+// the host stops pulling (its device paused, its thread asleep) until audio_resume.
+using AudioPull = bool (*)(float* stereo, int frames, void* user);
 // Opened once, on first use; the device stays open until host::stop.
 bool audio_open(int sample_rate, AudioPull pull, void* user);  // false: no device, run silently
+void audio_resume();  // any thread: pull again
 
 // ---- what tests observe (headless records; the SDL host ignores) ---------
 void record_sound(const void* wave, uint32_t flags);                  // each PlaySoundA call
 void record_midi(uint32_t message, uint32_t time_ms);                 // each midiOut message (reset = 0xFFFFFFFF)
 
-// Message boxes: the headless host answers from its script and records the box (true);
-// the SDL host returns false and the layer runs a real modal box on the screen.
+// Message boxes: the headless host answers from its script and records the box (true),
+// unless a test has it show real boxes; the SDL host returns false. On false the layer
+// runs a real modal box on the screen and reports its answer to record_message_box
+// (the headless host records it, the SDL host ignores it).
 bool answer_message_box(const std::string& text, const std::string& caption, unsigned flags, int& answer);
+void record_message_box(const std::string& text, const std::string& caption, unsigned flags, int answer);
+
+// The print dialog: the headless host answers from its script with the index of a
+// destination, or -1 for Cancel, and records what was offered (true); the SDL host
+// returns false and the layer shows its own dialog.
+bool answer_print_dialog(const std::vector<std::string>& destinations, int default_index, int& chosen);
 
 }  // namespace host

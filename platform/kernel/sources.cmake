@@ -1,6 +1,7 @@
 # Kernel calls: files, global memory, clocks, errors, mutexes, the shared section.
 target_sources(platform PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/clock.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/diagnostics.cpp
     ${CMAKE_CURRENT_LIST_DIR}/error.cpp
     ${CMAKE_CURRENT_LIST_DIR}/file.cpp
     ${CMAKE_CURRENT_LIST_DIR}/file_share.cpp

@@ -249,10 +249,14 @@ LRESULT CALLBACK button_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         case BM_GETCHECK:
             return state->check;
         case WM_GETDLGCODE: {
-            UINT type = button_type(hwnd);
-            if (type == BS_RADIOBUTTON)
-                return DLGC_BUTTON | kRadioButtonCode;
-            return DLGC_BUTTON | (type == BS_DEFPUSHBUTTON ? DLGC_DEFPUSHBUTTON : kUndefPushButton);
+            // An owner-drawn button is no push button to the dialog manager: Enter on it
+            // goes to the dialog's default button.
+            switch (button_type(hwnd)) {
+                case BS_RADIOBUTTON: return DLGC_BUTTON | kRadioButtonCode;
+                case BS_DEFPUSHBUTTON: return DLGC_BUTTON | DLGC_DEFPUSHBUTTON;
+                case BS_OWNERDRAW: return DLGC_BUTTON;
+                default: return DLGC_BUTTON | kUndefPushButton;
+            }
         }
         case WM_SETTEXT: {
             LRESULT result = DefWindowProcA(hwnd, message, wParam, lParam);

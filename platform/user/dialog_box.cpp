@@ -2,9 +2,10 @@
 // GetDialogBaseUnits (a fixed 8 x 16) and MapDialogRect. The dialog and its controls are
 // created from the template, WM_INITDIALOG carries the caller's value, the owner is
 // disabled while the dialog's own message loop runs and enabled again however it ends;
-// Escape sends IDCANCEL and Enter the focused push button or the default button. A
-// template is read no further than the end of the global memory block holding it; one
-// that does not fit, names a class that does not exist or asks for a menu fails with -1.
+// Escape sends IDCANCEL, Enter the focused push button (owner-drawn buttons are none)
+// or else the default button, IDOK when there is none. A template is read no further
+// than the end of the global memory block holding it; one that does not fit, names a
+// class that does not exist or asks for a menu fails with -1.
 // NOTE: no Tab or arrow-key navigation between controls, no menus in dialogs, and the
 // base units stay 8 x 16 even with a DS_SETFONT font. A template outside any global
 // memory block is read up to 64 KB.

@@ -1,6 +1,7 @@
 // Implements: the input messages made from host events (WM_MOUSEMOVE, WM_[LRM]BUTTON*,
 // WM_KEYDOWN, WM_KEYUP, WM_CHAR), WM_SETCURSOR to the window under the pointer,
-// WM_ACTIVATEAPP from host focus changes, WM_CLOSE from the host's close request,
+// WM_ACTIVATEAPP from host focus changes, WM_CLOSE from the host's close request (held
+// while the window is disabled, posted when it is enabled again),
 // GetKeyState and GetAsyncKeyState. When input is retrieved, mouse input goes to the
 // capture window or else to the topmost window under the pointer, keys and characters
 // to the focus window; input for a disabled window (or one inside a disabled window) is
@@ -8,6 +9,7 @@
 #include <array>
 
 #include "host/host.h"
+#include "kernel/clock.h"
 #include "user/message_queue.h"
 #include "user/remote_window.h"
 #include "user/window_manager.h"
@@ -75,7 +77,7 @@ bool resolve(const InputEvent& event, MSG& out) {
 }
 
 void queue_mouse(UINT message, POINT point) {
-    queue_input(InputEvent{message, point, mouse_key_state(), 0, GetTickCount()});
+    queue_input(InputEvent{message, point, mouse_key_state(), 0, kernel::tick_count()});
 }
 
 void queue_key(UINT message, int virtual_key, unsigned character, bool repeat) {
@@ -84,13 +86,27 @@ void queue_key(UINT message, int virtual_key, unsigned character, bool repeat) {
     LPARAM lParam = 1 | LPARAM(character & 0xFF) << 16;
     if (message == WM_KEYUP) lParam |= LPARAM(3) << 30;
     if (repeat) lParam |= LPARAM(1) << 30;
-    queue_input(InputEvent{message, input().pointer, WPARAM(virtual_key), lParam, GetTickCount()});
+    queue_input(InputEvent{message, input().pointer, WPARAM(virtual_key), lParam, kernel::tick_count()});
+}
+
+// A close request for a disabled window (during a long operation, say) is held, as the
+// window frame does not close a disabled window, and posted once the window is enabled.
+HWND& held_close() {
+    static HWND hwnd = nullptr;
+    return hwnd;
 }
 
 void close_request() {
     HWND hwnd = active_window();
     if (!hwnd && !top_level_windows().empty()) hwnd = top_level_windows().front();
-    if (hwnd) PostMessageA(top_level_of(hwnd), WM_CLOSE, 0, 0);
+    if (!hwnd) return;
+    HWND top = top_level_of(hwnd);
+    Window* window = find_window(top);
+    if (window && !is_effectively_enabled(*window)) {
+        held_close() = top;
+        return;
+    }
+    PostMessageA(top, WM_CLOSE, 0, 0);
 }
 
 void handle(const host::Event& event) {
@@ -118,7 +134,7 @@ void handle(const host::Event& event) {
             queue_key(WM_KEYUP, event.virtual_key, 0, false);
             break;
         case host::EventKind::Char:
-            queue_input(InputEvent{WM_CHAR, in.pointer, WPARAM(event.character & 0xFF), 1, GetTickCount()});
+            queue_input(InputEvent{WM_CHAR, in.pointer, WPARAM(event.character & 0xFF), 1, kernel::tick_count()});
             break;
         case host::EventKind::FocusGained: set_application_active(true); break;
         case host::EventKind::FocusLost:
@@ -133,6 +149,12 @@ void handle(const host::Event& event) {
 }
 
 }  // namespace
+
+void window_enabled(HWND hwnd) {
+    if (held_close() != hwnd) return;
+    held_close() = nullptr;
+    PostMessageA(hwnd, WM_CLOSE, 0, 0);
+}
 
 void poll_host() {
     host::Event event;

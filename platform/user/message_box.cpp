@@ -184,7 +184,9 @@ int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType) {
     if (host::answer_message_box(text, caption, uType, answer)) return answer;
     user::OpenBox box;
     box.face = user::layout_message_box(text, caption, uType);
-    return user::run_modal(hWnd, box);
+    answer = user::run_modal(hWnd, box);
+    host::record_message_box(text, caption, uType, answer);
+    return answer;
 }
 
 BOOL WINAPI MessageBeep(UINT) { return TRUE; }

@@ -3,6 +3,9 @@
 // DispatchMessageA, WaitMessage, GetMessageTime, PostThreadMessage-style posting with a
 // null window. GetMessageA sleeps in the host until an event, a post or the next timer;
 // PeekMessageA asks the host for events at most once a millisecond, so it is cheap.
+// Auto-repeats of a key whose message still waits go into that message's repeat count.
+// Both present a changed screen when the display is due for a frame, and a thread
+// with windows does so in its other waits too (Sleep, tick-count loops).
 #include "user/message_queue.h"
 
 #include <algorithm>
@@ -18,8 +21,6 @@
 
 namespace user {
 namespace {
-
-constexpr uint64_t present_interval_ms = 16;  // while a busy loop only peeks
 
 thread_local std::shared_ptr<ThreadQueue> this_thread_queue;
 
@@ -63,7 +64,7 @@ bool take_posted(ThreadQueue& queue, HWND filter, UINT first, UINT last, bool re
 
 bool take_quit(ThreadQueue& queue, HWND filter, bool remove, MSG& out) {
     if (!queue.quit_posted || (filter && filter != HWND(-1))) return false;
-    out = MSG{nullptr, WM_QUIT, WPARAM(queue.quit_code), 0, GetTickCount(), {}};
+    out = MSG{nullptr, WM_QUIT, WPARAM(queue.quit_code), 0, kernel::tick_count(), {}};
     if (remove) queue.quit_posted = false;
     return true;
 }
@@ -73,15 +74,13 @@ void poll_if_due(ThreadQueue& queue, uint64_t now_ms, bool force) {
     if (!force && now_ms == queue.last_poll_ms) return;
     queue.last_poll_ms = now_ms;
     poll_host();
-    if (now_ms - queue.last_present_ms >= present_interval_ms) {
-        queue.last_present_ms = now_ms;
-        gdi::present_screen_if_changed();
-    }
+    gdi::present_screen_when_due(kernel::monotonic_us());
 }
 
 // One pass over the sources in retrieval order; true when a message was found.
 bool find_message(ThreadQueue& queue, MSG& out, HWND filter, UINT first, UINT last, bool remove, bool force_poll) {
     uint64_t now_ms = kernel::monotonic_ms();
+    kernel::forget_tick_readings();
     deliver_sent(queue);
     poll_if_due(queue, now_ms, force_poll);
     deliver_sent(queue);
@@ -101,11 +100,22 @@ int wait_timeout_ms(const ThreadQueue& queue) {
 }
 
 // Blocks until something may have arrived: an event, a post, a sent message, a timer.
+// What was drawn is shown first: a change the display cannot show yet (it was presented
+// less than a refresh ago) waits for the refresh, so the thread never blocks with the
+// display behind its drawing.
 void wait_for_more(ThreadQueue& queue) {
-    gdi::present_screen_if_changed();
-    queue.last_present_ms = kernel::monotonic_ms();
+    uint64_t due = gdi::screen_present_due_us();
+    if (due != UINT64_MAX) {
+        kernel::sleep_until_us(due);
+        gdi::present_screen_when_due(kernel::monotonic_us());
+    }
     if (queue.pending.load(std::memory_order_acquire) > 0) return;
     host::wait_for_event(wait_timeout_ms(queue));
+}
+
+uint64_t present_in_wait(uint64_t now_us) {
+    gdi::present_screen_when_due(now_us);
+    return gdi::screen_present_due_us();
 }
 
 bool valid_filter(HWND filter) { return !filter || filter == HWND(-1) || find_window(filter); }
@@ -119,15 +129,21 @@ bool valid_arguments(const MSG* msg, HWND filter) {
 
 }  // namespace
 
-ThreadQueue& current_queue() { return *current_queue_shared(); }
-
-std::shared_ptr<ThreadQueue> current_queue_shared() {
+// A reference, not a copy of the shared pointer: PeekMessageA is on the fill's hot path.
+ThreadQueue& current_queue() {
     if (!this_thread_queue) {
         this_thread_queue = std::make_shared<ThreadQueue>();
         this_thread_queue->thread_id = DWORD(syscall(SYS_gettid));
     }
+    return *this_thread_queue;
+}
+
+std::shared_ptr<ThreadQueue> current_queue_shared() {
+    current_queue();
     return this_thread_queue;
 }
+
+void present_in_waits() { kernel::set_wait_work(present_in_wait); }
 
 bool matches_filter(const MSG& msg, HWND filter, UINT first, UINT last) {
     if (!in_range(msg.message, first, last)) return false;
@@ -145,12 +161,33 @@ void post_to(ThreadQueue& queue, const MSG& msg) {
     if (&queue != this_thread_queue.get()) host::wake();
 }
 
+namespace {
+
+bool is_key(UINT message) { return message == WM_KEYDOWN || message == WM_KEYUP || message == WM_CHAR; }
+
+// An auto-repeat whose key's press still waits, as the newest keyboard input, is counted
+// in that message's repeat count instead of queued, as the platform does for a program
+// that falls behind.
+bool coalesce_repeat(std::deque<InputEvent>& input, const InputEvent& event) {
+    constexpr LPARAM previous_state = LPARAM(1) << 30;
+    if (event.message != WM_KEYDOWN || !(event.lParam & previous_state)) return false;
+    auto waiting = std::find_if(input.rbegin(), input.rend(), [](const InputEvent& e) { return is_key(e.message); });
+    if (waiting == input.rend() || waiting->message != WM_KEYDOWN || waiting->wParam != event.wParam) return false;
+    WORD count = LOWORD(waiting->lParam);
+    if (count == 0xFFFF) return false;
+    waiting->lParam = (waiting->lParam & ~LPARAM(0xFFFF)) | (count + 1);
+    return true;
+}
+
+}  // namespace
+
 void queue_input(const InputEvent& event) {
     ThreadQueue& queue = current_queue();
     if (event.message == WM_MOUSEMOVE && !queue.input.empty() && queue.input.back().message == WM_MOUSEMOVE) {
         queue.input.back() = event;
         return;
     }
+    if (coalesce_repeat(queue.input, event)) return;
     queue.input.push_back(event);
 }
 
@@ -169,7 +206,7 @@ LRESULT send_message(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     ThreadQueue& self = current_queue();
     if (&target == &self) return CallWindowProcA(window->procedure, hwnd, message, wParam, lParam);
     SentMessage sent;
-    sent.msg = MSG{hwnd, message, wParam, lParam, GetTickCount(), {}};
+    sent.msg = MSG{hwnd, message, wParam, lParam, kernel::tick_count(), {}};
     {
         std::lock_guard lock(target.mutex);
         target.sent.push_back(&sent);
@@ -235,7 +272,7 @@ BOOL WINAPI PostMessageA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
     }
     int x = 0, y = 0;
     host::mouse_position(x, y);
-    post_to(*queue, MSG{hWnd, Msg, wParam, lParam, GetTickCount(), POINT{x, y}});
+    post_to(*queue, MSG{hWnd, Msg, wParam, lParam, kernel::tick_count(), POINT{x, y}});
     return TRUE;
 }
 
@@ -267,7 +304,7 @@ LRESULT WINAPI DispatchMessageA(const MSG* lpMsg) {
     if (!lpMsg) return 0;
     if (lpMsg->message == WM_TIMER && lpMsg->lParam) {
         auto procedure = reinterpret_cast<TIMERPROC>(lpMsg->lParam);
-        procedure(lpMsg->hwnd, WM_TIMER, UINT_PTR(lpMsg->wParam), GetTickCount());
+        procedure(lpMsg->hwnd, WM_TIMER, UINT_PTR(lpMsg->wParam), kernel::tick_count());
         return 0;
     }
     if (!lpMsg->hwnd) return 0;

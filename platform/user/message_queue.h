@@ -54,7 +54,6 @@ struct ThreadQueue {
     bool quit_posted = false;
     int quit_code = 0;
     uint64_t last_poll_ms = 0;
-    uint64_t last_present_ms = 0;
     DWORD message_time = 0;  // time of the last retrieved message
 };
 
@@ -62,9 +61,14 @@ struct ThreadQueue {
 ThreadQueue& current_queue();
 std::shared_ptr<ThreadQueue> current_queue_shared();
 
+// The calling thread has windows: its waits in Sleep and in tick-count loops present
+// the screen when it has changed.
+void present_in_waits();
+
 // Adds a message to a queue from any thread and wakes its thread.
 void post_to(ThreadQueue& queue, const MSG& msg);
-// Input queue of the calling thread (mouse moves are merged with a queued one).
+// Input queue of the calling thread (mouse moves are merged with a queued one, auto-
+// repeats counted in the waiting message of their key).
 void queue_input(const InputEvent& event);
 // Removes every queued message addressed to a destroyed window.
 void forget_window_messages(HWND hwnd);
@@ -83,6 +87,8 @@ bool take_paint_message(HWND filter, UINT first, UINT last, MSG& out);
 // ---- input (input.cpp) ----
 // Queues every pending host event as input and serves remote window requests.
 void poll_host();
+// A top-level window was enabled: a close request held while it was disabled is posted.
+void window_enabled(HWND hwnd);
 // The first queued input matching the filter, as a message for its window; input whose
 // window is gone or disabled is dropped on the way. Removing a mouse message first
 // sends WM_SETCURSOR to its window (unless the mouse is captured).

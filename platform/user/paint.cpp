@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "gdi/window_dc.h"
+#include "kernel/clock.h"
 #include "user/message_queue.h"
 
 namespace user {
@@ -130,7 +131,7 @@ bool take_paint_message(HWND filter, UINT first, UINT last, MSG& out) {
     const auto& tops = top_level_windows();
     for (auto it = tops.rbegin(); it != tops.rend(); ++it) {
         if (Window* window = first_to_paint(*it, queue, filter)) {
-            out = MSG{window->handle, WM_PAINT, 0, 0, GetTickCount(), {}};
+            out = MSG{window->handle, WM_PAINT, 0, 0, kernel::tick_count(), {}};
             return true;
         }
     }

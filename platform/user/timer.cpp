@@ -37,7 +37,7 @@ uint64_t next_timer_due(const ThreadQueue& queue) {
 bool take_due_timer(ThreadQueue& queue, HWND filter, UINT first, UINT last, bool remove, uint64_t now_ms, MSG& out) {
     for (Timer& timer : queue.timers) {
         if (timer.due_ms > now_ms) continue;
-        MSG msg{timer.hwnd, WM_TIMER, timer.id, reinterpret_cast<LPARAM>(timer.procedure), GetTickCount(), {}};
+        MSG msg{timer.hwnd, WM_TIMER, timer.id, reinterpret_cast<LPARAM>(timer.procedure), kernel::tick_count(), {}};
         if (!matches_filter(msg, filter, first, last)) continue;
         if (remove) timer.due_ms = now_ms + timer.period_ms;
         out = msg;

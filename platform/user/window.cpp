@@ -12,6 +12,7 @@
 #include <unordered_map>
 
 #include "host/host.h"
+#include "resources/icon.h"
 #include "user/message_queue.h"
 #include "user/paint.h"
 #include "user/remote_window.h"
@@ -67,6 +68,13 @@ RECT initial_rect(int x, int y, int width, int height, bool child) {
         height = child ? 0 : host::screen_height;
     }
     return RECT{x, y, x + std::max(width, 0), y + std::max(height, 0)};
+}
+
+// A window of the program's own (top-level, unowned) shows its class icon in the host's
+// window list, as the platform's task bar does.
+void show_class_icon(const WindowClass& window_class) {
+    if (resources::Icon* icon = resources::find_icon(window_class.icon); icon && !icon->system)
+        host::set_window_icon(icon->image);
 }
 
 // The window's own pieces go; the tree below it has already gone.
@@ -229,6 +237,7 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
     window->rect = initial_rect(X, Y, nWidth, nHeight, child);
     window->extra.assign(size_t(window_class->window_extra), 0);
     window->queue = current_queue_shared();
+    present_in_waits();
     Window* created = window.get();
     HWND hwnd = add_window(std::move(window));
     auto& siblings = siblings_of(*created);
@@ -246,6 +255,7 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
         return nullptr;
     }
     if (!find_window(hwnd)) return nullptr;
+    if (!child && !hWndParent) show_class_icon(*window_class);
     if (dwStyle & WS_VISIBLE) ShowWindow(hwnd, SW_SHOW);
     if (!child) start_remote_window_service();
     return hwnd;

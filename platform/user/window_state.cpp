@@ -2,8 +2,10 @@
 // EnableWindow, IsWindowEnabled, SetForegroundWindow, GetForegroundWindow,
 // GetActiveWindow. ShowWindow, IsIconic, SetForegroundWindow and EnableWindow also work
 // on a window of another running instance. Minimising a top-level window without an
-// owner minimises the host window.
+// owner minimises the host window. Enabling a window posts the close request the host
+// made while it was disabled.
 #include "host/host.h"
+#include "user/message_queue.h"
 #include "user/paint.h"
 #include "user/remote_window.h"
 #include "user/window_manager.h"
@@ -101,6 +103,7 @@ BOOL WINAPI EnableWindow(HWND hWnd, BOOL bEnable) {
     if (bool(bEnable) != bool(was_disabled)) return was_disabled;  // no change
     if (bEnable) {
         window->style &= ~DWORD(WS_DISABLED);
+        window_enabled(hWnd);
     } else {
         window->style |= WS_DISABLED;
         release_focus_from(hWnd);

@@ -1,31 +1,33 @@
-// Mixes the effect voice and the synthesiser for the host's audio thread. The effect is
-// resampled to the mixer rate by linear interpolation; a looped effect wraps around its
-// end with the interpolation continuing into its first frame, so the loop has no seam.
+// The mixer behind the host's audio thread: the effect voices, then the music, added
+// into one stereo block and clipped to -1..1.
 #include "winmm/mixer.h"
 
-#include <fluidsynth.h>
-
 #include <algorithm>
+#include <condition_variable>
 #include <mutex>
 
 #include "host/host.h"
+#include "winmm/effect_voice.h"
 
 namespace winmm::mixer {
 namespace {
 
-struct EffectVoice {
-    // Kept after a one-shot sound ends, so that the audio thread never frees it.
-    std::shared_ptr<const WaveSound> sound;
-    bool playing = false;
-    bool loop = false;
-    double position = 0;  // in source frames
-};
+using Clock = std::chrono::steady_clock;
+
+// A pull this recent means the host's device is playing: a fade out will be heard.
+constexpr auto playing_recently = std::chrono::milliseconds(100);
+constexpr auto longest_fade_wait = std::chrono::milliseconds(100);
 
 struct Mixer {
-    std::mutex mutex;  // guards voice and synth against the audio thread
-    EffectVoice voice;
-    fluid_synth_t* synth = nullptr;
-    std::once_flag opened;
+    std::mutex mutex;  // guards everything below against the audio thread
+    std::condition_variable pulled;
+    EffectVoice effect;
+    EffectVoice fading;  // the effect before, fading out under the new one
+    MusicStream music{sample_rate};
+    Clock::time_point last_pull{};
+    bool paused = false;  // the last pull reported silence: the host stopped pulling
+    bool opened = false;
+    std::once_flag open_once;
 };
 
 // Never destroyed: the host's audio thread may still pull during process exit.
@@ -34,67 +36,77 @@ Mixer& state() {
     return *mixer;
 }
 
-// Adds the voice to out; stops the voice when a one-shot sound has played through.
-void mix_voice(EffectVoice& voice, float* out, int frames) {
-    const WaveSound& sound = *voice.sound;
-    const size_t count = sound.frame_count();
-    const double step = double(sound.sample_rate) / sample_rate;
-    for (int i = 0; i < frames; ++i) {
-        if (voice.position >= double(count)) {
-            if (!voice.loop || count == 0) {
-                voice.playing = false;
-                return;
-            }
-            voice.position -= double(count);
-        }
-        size_t at = size_t(voice.position);
-        double fraction = voice.position - double(at);
-        size_t next = at + 1;
-        bool has_next = next < count || voice.loop;
-        if (next >= count) next = 0;
-        for (int side = 0; side < 2; ++side) {
-            float a = sound.frames[2 * at + side];
-            float b = has_next ? sound.frames[2 * next + side] : 0.0f;
-            out[2 * i + side] += float(a + (b - a) * fraction);
-        }
-        voice.position += step;
-    }
-}
-
-// What the host's audio thread pulls: the synthesiser, then the effect added on top,
-// clipped to -1..1, as interleaved stereo.
-void pull(float* stereo, int frames, void*) {
+bool pull(float* stereo, int frames, void*) {
     Mixer& m = state();
     std::lock_guard lock(m.mutex);
-    if (m.synth) {
-        fluid_synth_write_float(m.synth, frames, stereo, 0, 2, stereo, 1, 2);
-    } else {
-        std::fill(stereo, stereo + 2 * frames, 0.0f);
-    }
-    if (m.voice.playing) mix_voice(m.voice, stereo, frames);
+    std::fill(stereo, stereo + 2 * frames, 0.0f);
+    m.last_pull = Clock::now();
+    m.fading.mix(stereo, frames, effect_level);
+    m.effect.mix(stereo, frames, effect_level);
+    m.music.render(stereo, frames, m.last_pull);
     for (int i = 0; i < 2 * frames; ++i) stereo[i] = std::clamp(stereo[i], -1.0f, 1.0f);
+    m.pulled.notify_all();
+    m.paused = !m.effect.sounding() && !m.fading.sounding() && m.music.silent();
+    return !m.paused;
+}
+
+// Called without the mixer's lock: the host takes its own lock, which it holds while
+// pulling.
+void wake_device(bool wake) {
+    if (wake) host::audio_resume();
 }
 
 }  // namespace
 
-void open_device() {
-    std::call_once(state().opened, [] { host::audio_open(sample_rate, pull, nullptr); });
+bool open_device() {
+    Mixer& m = state();
+    std::call_once(m.open_once, [&] { m.opened = host::audio_open(sample_rate, pull, nullptr); });
+    return m.opened;
 }
 
 void play_effect(std::shared_ptr<const WaveSound> sound, bool loop) {
     Mixer& m = state();
-    std::lock_guard lock(m.mutex);
-    m.voice.sound.swap(sound);
-    m.voice.playing = m.voice.sound != nullptr;
-    m.voice.loop = loop;
-    m.voice.position = 0;
-    // The previous sound is released here, outside the audio thread.
+    std::shared_ptr<const WaveSound> released;  // freed here, outside the audio thread
+    bool wake;
+    {
+        std::lock_guard lock(m.mutex);
+        released = m.fading.take_sound();
+        std::swap(m.fading, m.effect);
+        m.fading.fade_out();
+        m.effect.start(std::move(sound), loop);
+        wake = m.paused && m.effect.sounding();
+        if (wake) m.paused = false;
+    }
+    wake_device(wake);
 }
 
 void attach_synth(fluid_synth_t* synth) {
     Mixer& m = state();
     std::lock_guard lock(m.mutex);
-    m.synth = synth;
+    m.music.set_synth(synth);
 }
+
+void detach_synth() {
+    Mixer& m = state();
+    std::unique_lock lock(m.mutex);
+    if (!m.music.silent() && !m.paused && Clock::now() - m.last_pull < playing_recently) {
+        m.music.fade_out();
+        m.pulled.wait_for(lock, longest_fade_wait, [&] { return m.music.faded(); });
+    }
+    m.music.set_synth(nullptr);
+}
+
+void send_midi(uint32_t message, Clock::time_point at, bool timed) {
+    Mixer& m = state();
+    bool wake = m.music.queue(message, at, timed);
+    if (wake) {
+        std::lock_guard lock(m.mutex);
+        wake = m.paused;
+        m.paused = false;
+    }
+    wake_device(wake);
+}
+
+MusicStream::Stats music_stats() { return state().music.stats(); }
 
 }  // namespace winmm::mixer

@@ -3,6 +3,10 @@
 // TIME_PERIODIC, TIME_CALLBACK_FUNCTION only) and timeKillEvent. One timer thread runs
 // every callback, as the platform does. Deadlines are absolute: a late callback is
 // followed at once by the ones it held up, so a periodic timer keeps its average rate.
+// NOTE: the thread wakes at most once per `burst` and then runs every period that has
+// fallen due, in order, each one told its own due time; a 1 ms timer so costs 50 wakes
+// a second instead of 1000. MIDI messages sent from a callback carry that due time, and
+// the mixer plays them at it (see mixer.h), so the music does not hear the bursts.
 // timeKillEvent from another thread waits for a running callback of that timer; from
 // inside the callback it only cancels the timer.
 #include <pthread.h>
@@ -26,6 +30,8 @@ using Clock = std::chrono::steady_clock;
 using Milliseconds = std::chrono::milliseconds;
 
 constexpr UINT min_period = 1;
+// The shortest time between two wakes of the timer thread.
+constexpr Milliseconds burst{20};
 constexpr UINT max_period = 1000000;
 // A timer more than this far behind skips the periods it missed instead of catching up.
 constexpr Milliseconds max_catch_up{1000};
@@ -39,12 +45,7 @@ struct TimerEvent {
     Clock::time_point due;
 };
 
-// A deadline in timeGetTime's terms: both read the system's monotonic clock.
-DWORD milliseconds_of(Clock::time_point t) {
-    return DWORD(std::chrono::duration_cast<Milliseconds>(t.time_since_epoch()).count());
-}
-
-thread_local std::optional<DWORD> current_due_ms;
+thread_local std::optional<Clock::time_point> current_due;
 
 class TimerThread {
 public:
@@ -80,15 +81,17 @@ public:
 
 private:
     void run() {
+        pthread_setname_np(pthread_self(), "mm-timer");
         prctl(PR_SET_TIMERSLACK, 1UL);  // wake at the deadline, not up to 50 us after it
         // The lowest real-time priority, where the system grants it: on a busy machine
-        // this keeps the 99th percentile of lateness under 0.1 ms instead of several ms.
+        // this keeps the lateness of a wake well under a millisecond instead of several.
         // Without the right the thread stays an ordinary one.
         sched_param priority{};
         priority.sched_priority = 1;
         pthread_setschedparam(pthread_self(), SCHED_FIFO, &priority);
         std::unique_lock lock(mutex_);
         thread_id_ = std::this_thread::get_id();
+        Clock::time_point woke{};  // when the current burst began
         for (;;) {
             if (events_.empty()) {
                 changed_.wait(lock);
@@ -98,9 +101,11 @@ private:
                                          [](const TimerEvent& a, const TimerEvent& b) { return a.due < b.due; });
             Clock::time_point now = Clock::now();
             if (now < next->due) {
-                // A copy: the event may move while the lock is released.
-                Clock::time_point due = next->due;
-                changed_.wait_until(lock, due);
+                // The next burst: at the deadline, but not sooner than one burst after
+                // the last one began (a copy: the event may move while unlocked).
+                Clock::time_point wake = std::max(next->due, woke + burst);
+                changed_.wait_until(lock, wake);
+                if (Clock::now() >= wake) woke = Clock::now();
                 continue;
             }
             TimerEvent event = *next;
@@ -111,9 +116,9 @@ private:
             }
             running_ = event.id;
             lock.unlock();
-            current_due_ms = milliseconds_of(event.due);
+            current_due = event.due;
             event.callback(event.id, 0, event.user, 0, 0);
-            current_due_ms.reset();
+            current_due.reset();
             lock.lock();
             running_ = 0;
             finished_.notify_all();
@@ -152,7 +157,7 @@ PeriodsInForce& periods() {
 }  // namespace
 
 namespace winmm {
-std::optional<DWORD> timer_callback_due_time() { return current_due_ms; }
+std::optional<std::chrono::steady_clock::time_point> timer_callback_due() { return current_due; }
 }  // namespace winmm
 
 MMRESULT WINAPI timeGetDevCaps(LPTIMECAPS ptc, UINT cbtc) {
@@ -185,5 +190,6 @@ MMRESULT WINAPI timeSetEvent(UINT uDelay, UINT, LPTIMECALLBACK fptc, DWORD_PTR d
 }
 
 MMRESULT WINAPI timeKillEvent(UINT uTimerID) {
+    if (uTimerID == 0) return MMSYSERR_INVALPARAM;  // no timer has id 0, the idle thread's "running" id
     return TimerThread::instance().kill(uTimerID) ? TIMERR_NOERROR : MMSYSERR_INVALPARAM;
 }

@@ -43,20 +43,17 @@ float sample_at(const uint8_t* p, int bits) {
 WaveSound decode_frames(const Format& f, const uint8_t* data, uint32_t size) {
     WaveSound sound;
     sound.sample_rate = f.sample_rate;
-    size_t count = size / f.block_align;
-    sound.frames.resize(count * 2);
+    sound.channels = f.channels;
+    size_t count = size / f.block_align * f.channels;
+    sound.samples.resize(count);
     int bytes = f.bits / 8;
-    for (size_t i = 0; i < count; ++i) {
-        const uint8_t* frame = data + i * f.block_align;
-        float left = sample_at(frame, f.bits);
-        float right = f.channels == 2 ? sample_at(frame + bytes, f.bits) : left;
-        sound.frames[2 * i] = left;
-        sound.frames[2 * i + 1] = right;
-    }
+    for (size_t i = 0; i < count; ++i) sound.samples[i] = sample_at(data + i * bytes, f.bits);
     return sound;
 }
 
 }  // namespace
+
+size_t wave_image_size(const uint8_t* image) { return 8 + size_t(read_u32(image + 4)); }
 
 std::optional<WaveSound> decode_wave_image(const uint8_t* image) {
     if (!image || std::memcmp(image, "RIFF", 4) != 0) return std::nullopt;

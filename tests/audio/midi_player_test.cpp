@@ -106,6 +106,19 @@ TEST_F(MidiPlayerTest, events_go_out_in_the_period_their_ticks_fall_due) {
     EXPECT_EQ(events, expected);
 }
 
+TEST_F(MidiPlayerTest, tempo_change_after_both_tracks_started_slows_the_later_track_in_the_same_period) {
+    // Track 1 starts with a note at 0 and waits 10 ticks; track 0 halves the pace at tick
+    // 5. In that period track 1 already moves on by half a tick, so its 5.5 ticks left
+    // take 11 periods: its note comes at 16 (15 if it still moved a whole tick then).
+    std::string file = header(1, 2, 500) +
+                       track(bytes({0x05, 0xFF, 0x51, 0x03, 0x0F, 0x42, 0x40, 0x0A, 0x90, 60, 0x40}) + end_of_track) +
+                       track(bytes({0x00, 0x90, 61, 0x40, 0x0A, 0x90, 62, 0x40}) + end_of_track);
+    auto records = play(file, [](auto& r) { return count_of(r, note_on(60)) >= 1 && count_of(r, note_on(62)) >= 1; });
+    auto events = timeline(first_pass(records));
+    std::vector<std::pair<uint32_t, int>> expected = {{note_on(61), 0}, {note_on(62), 16}, {note_on(60), 25}};
+    EXPECT_EQ(events, expected);
+}
+
 TEST_F(MidiPlayerTest, tempo_change_takes_effect_at_once_for_the_later_tracks_of_the_same_period) {
     // 1000000 us per quarter halves the pace: 10 ticks take 20 periods, also in track 1,
     // which reads its first delta-time in the period of the change.
@@ -125,6 +138,36 @@ TEST_F(MidiPlayerTest, tempo_event_of_the_default_tempo_keeps_one_tick_per_perio
     auto records = play(file, [](auto& r) { return count_of(r, note_off(60)) >= 1; });
     std::vector<std::pair<uint32_t, int>> expected = {{note_on(60), 0}, {note_off(60), 7}};
     EXPECT_EQ(timeline(first_pass(records)), expected);
+}
+
+TEST_F(MidiPlayerTest, tempo_event_of_zero_is_ignored_and_the_tempo_in_force_stays) {
+    // 1000000 us per quarter, then a tempo of 0: 5 ticks still take 10 periods.
+    std::string file = single_track(bytes({0x00, 0xFF, 0x51, 0x03, 0x0F, 0x42, 0x40, 0x00, 0xFF, 0x51, 0x03, 0x00,
+                                           0x00, 0x00, 0x00, 0x90, 60, 0x40, 0x05, 0x80, 60, 0x00}));
+    auto records = play(file, [](auto& r) { return count_of(r, note_off(60)) >= 1; });
+    std::vector<std::pair<uint32_t, int>> expected = {{note_on(60), 0}, {note_off(60), 10}};
+    EXPECT_EQ(timeline(first_pass(records)), expected);
+}
+
+// 96000 ticks at 0.96 ticks per period (division 480) take exactly 100000 periods; a
+// float wait would round each step at that size and end hundreds of periods off.
+TEST_F(MidiPlayerTest, long_rest_ends_in_the_period_its_ticks_fall_due) {
+    // The track ends 100 ticks after the note-off, so the song does not restart here.
+    path = dir.write("song.mid", header(0, 1, 480) + track(bytes({0x00, 0x90, 60, 0x40, 0x85, 0xEE, 0x00, 0x80, 60,
+                                                                   0x00, 0x64, 0xFF, 0x2F, 0x00})));
+    ASSERT_EQ(LoadMidiFile(path.c_str(), &player.song), nullptr);
+    player.timerPeriod = 1;
+    player.Rewind();
+    int periods = 0;
+    // The callback run by hand, as the timer would run it, until the note ends.
+    while (count_of(headless::recorded_midi(), note_off(60)) == 0 && periods < 200000) {
+        MidiPlayer::OnTimer(0, 0, DWORD_PTR(&player), 0, 0);
+        ++periods;
+    }
+    FreeMidiSong(&player.song);
+    // Period 1 plays the note-on and reads the rest; 100000 more periods let it pass
+    // (one more when the summed steps land a hair above zero).
+    EXPECT_NEAR(periods, 100001, 1);
 }
 
 TEST_F(MidiPlayerTest, running_status_is_kept_per_track_and_data_before_any_status_goes_with_status_zero) {

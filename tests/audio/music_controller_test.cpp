@@ -148,7 +148,7 @@ TEST_F(MusicControllerTest, directory_too_long_for_the_path_leaves_the_music_off
     EXPECT_FALSE(midiPlayer.playing);
 }
 
-TEST_F(MusicControllerTest, quit_closes_the_device_and_a_later_activation_plays_silently) {
+TEST_F(MusicControllerTest, quit_closes_the_device_and_a_later_activation_plays_nothing) {
     dir.write("mellowtint.mid", song);
     start();
     musicController.OnActivateApp(1);
@@ -159,19 +159,20 @@ TEST_F(MusicControllerTest, quit_closes_the_device_and_a_later_activation_plays_
     headless::clear_audio_records();
     musicController.OnActivateApp(0);
     musicController.OnActivateApp(1);
-    EXPECT_TRUE(midiPlayer.playing);
+    EXPECT_FALSE(midiPlayer.playing) << "no timer runs for a closed device";
+    EXPECT_EQ(midiPlayer.song.tracks, nullptr);
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_TRUE(headless::recorded_midi().empty());
 }
 
-TEST_F(MusicControllerTest, open_failure_is_logged_and_the_controller_carries_on) {
+TEST_F(MusicControllerTest, open_failure_is_logged_and_the_music_stays_off) {
     HMIDIOUT taken;
     ASSERT_EQ(midiOutOpen(&taken, 0, 0, 0, CALLBACK_NULL), MMSYSERR_NOERROR);
     dir.write("mellowtint.mid", song);
     musicController.Start(songNames);
     EXPECT_EQ(midiPlayer.device, nullptr);
     musicController.OnActivateApp(1);
-    EXPECT_TRUE(midiPlayer.playing);
+    EXPECT_FALSE(midiPlayer.playing) << "neither the song nor the timer runs";
     EXPECT_EQ(log_lines(), (std::vector<std::string>{"The default MIDI output device cannot be opened at this time.",
                                                      "WM_ACTIVATEAPP 0"}));
     midiPlayer.Pause();

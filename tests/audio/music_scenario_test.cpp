@@ -3,6 +3,8 @@
 // first note on return, and the device closes on Quit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "headless.h"
@@ -61,11 +63,13 @@ TEST(MusicScenario, music_plays_while_active_restarts_from_its_first_note_and_st
     std::vector<uint32_t> opening = song_messages(first_run, song_start);
     ASSERT_GE(note_ons(opening), 3u) << "the music started";
 
-    // Deactivation: a reset, and nothing more until the program is active again.
+    // Deactivation: a reset, and nothing more until the program is active again. The
+    // count was read before the deactivation was handled, while the music still played.
     ASSERT_GT(after_return.size(), reactivated_at);
-    ASSERT_GT(reactivated_at, deactivated_at);
-    EXPECT_EQ(after_return[deactivated_at].message, reset);
-    EXPECT_EQ(reactivated_at, deactivated_at + 1);
+    size_t reset_at = deactivated_at;
+    while (reset_at < reactivated_at && after_return[reset_at].message != reset) ++reset_at;
+    ASSERT_LT(reset_at, reactivated_at) << "no reset on deactivation";
+    EXPECT_EQ(reactivated_at, reset_at + 1);
 
     // Reactivation: the song again from its first message.
     std::vector<uint32_t> again = song_messages(after_return, reactivated_at);
@@ -80,6 +84,49 @@ TEST(MusicScenario, music_plays_while_active_restarts_from_its_first_note_and_st
     size_t resets = 0;
     for (size_t i = quit_at; i < at_end.size(); ++i) resets += at_end[i].message == reset;
     EXPECT_EQ(resets, 1u);
+}
+
+// The left samples of interleaved stereo.
+std::vector<float> left_of(const std::vector<float>& stereo) {
+    std::vector<float> left;
+    for (size_t i = 0; i < stereo.size(); i += 2) left.push_back(stereo[i]);
+    return left;
+}
+
+// A click: a step between samples more than three times any of the 10 ms before it.
+// The program's music moves by small steps; a cut to silence jumps by its amplitude.
+bool has_click(const std::vector<float>& left, size_t from) {
+    const size_t window = 480;
+    for (size_t i = std::max(from, window + 1); i < left.size(); ++i) {
+        float step = std::fabs(left[i] - left[i - 1]), before = 0;
+        for (size_t j = i - window; j < i; ++j) before = std::max(before, std::fabs(left[j] - left[j - 1]));
+        if (step > 1e-3f && step > 3 * before) return true;
+    }
+    return false;
+}
+
+TEST(MusicScenario, quit_fades_the_music_out_instead_of_cutting_it) {
+    ScenarioDirectory directory;
+    size_t before_quit = 0;
+    std::vector<headless::Step> steps = {
+        headless::pause(100),
+        [] { headless::capture_audio(true); },
+        [] { headless::key(VK_RETURN); },
+        headless::pause(2500),
+        [&] { before_quit = headless::captured_audio().size() / 2; },
+    };
+    for (auto& step : QuitSteps()) steps.push_back(step);
+    steps.push_back(headless::pause(300));
+    RunMellowtint(steps);
+    headless::capture_audio(false);
+    std::vector<float> heard = left_of(headless::captured_audio());
+
+    ASSERT_GT(before_quit, 48000u);
+    float loudest = 0;
+    for (size_t i = before_quit - 4800; i < before_quit; ++i) loudest = std::max(loudest, std::fabs(heard[i]));
+    ASSERT_GT(loudest, 0.01f) << "the music played up to the quit";
+    EXPECT_FALSE(has_click(heard, before_quit));
+    EXPECT_LT(std::fabs(heard.back()), 1e-4f) << "silent at the end";
 }
 
 }  // namespace

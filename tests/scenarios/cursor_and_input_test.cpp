@@ -9,10 +9,12 @@
 #include "shell/main_window.h"
 #include "tests/scenarios/page_reader.h"
 #include "tests/scenarios/scenario_support.h"
+#include "ui/button_bar.h"
 #include "win32.h"
 
 namespace {
 
+using headless::pause;
 using headless::ShownCursor;
 
 struct CursorPoint {
@@ -91,6 +93,59 @@ TEST(FillInput, keys_and_clicks_made_while_a_fill_runs_have_no_effect_after_it)
             EXPECT_EQ(pageCleared, 0);
             EXPECT_EQ(inputBlocked, 0);  // no ending screen
             EXPECT_TRUE(IsWindowEnabled(hwndMain));
+        },
+    });
+}
+
+// A clicked colour button takes the focus; the next move of the mouse, though it stays
+// over the button bar, gives it back to the main window, so the shortcuts work again.
+TEST(FocusInput, after_a_colour_click_a_move_over_the_bar_brings_the_shortcuts_back)
+{
+    ScenarioDirectory directory;
+    auto centre = [](int slot) {
+        const ButtonSlot& button = ButtonLayout[slot];
+        return POINT{button.x + button.width / 2, button.y + button.height / 2};
+    };
+    RunMellowtint({
+        [] { headless::key(VK_RETURN); },
+        [&] {
+            POINT shade = centre(SLOT_SHADE_FIRST + 3);
+            headless::click(shade.x, shade.y);
+        },
+        [&] {
+            EXPECT_EQ(GetFocus(), ButtonLayout[SLOT_SHADE_FIRST + 3].hwnd) << "the clicked button has the focus";
+            POINT next = centre(SLOT_SHADE_FIRST + 4);
+            headless::move_mouse(next.x, next.y);
+        },
+        [] {
+            EXPECT_EQ(GetFocus(), hwndMain);
+            headless::key(VK_NEXT, 0);
+        },
+        [] { EXPECT_EQ(currentPage, 1) << "Page Down works with the mouse over the bar"; },
+    });
+}
+
+// FlushInput throws away every keyboard message (WM_CHAR among them) and mouse message
+// that waits for the main window.
+TEST(FocusInput, flush_input_throws_away_waiting_characters_keys_and_clicks)
+{
+    ScenarioDirectory directory;
+    const PageRegion region = BlankRegions(ReadPageFile(directory.File("bones.col")), 500, 40000, 1).at(0);
+    RunMellowtint({
+        [] { headless::key(VK_RETURN); },
+        [&] {
+            headless::type_char('c');  // would clear the page
+            headless::key(VK_NEXT, 0);
+            headless::click(70 + region.x, 70 + region.y);
+            PostMessageA(hwndMain, WM_CHAR, 'q', 0);
+            FlushInput();
+        },
+        pause(300),
+        [&] {
+            EXPECT_EQ(pageCleared, 0) << "a character came through";
+            EXPECT_EQ(inputBlocked, 0) << "a posted character came through";
+            EXPECT_EQ(currentPage, 0) << "a key came through";
+            EXPECT_EQ(PagePixel(region.x, region.y), 0xEFEFEFu) << "a click came through";
         },
     });
 }

@@ -2,12 +2,16 @@
 // page keys act on the colouring screen, and each is ignored in the other state.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ostream>
+
 #include "audio/effects.h"
 #include "page/page_file.h"
 #include "shell/app.h"
 #include "shell/main_window.h"
 #include "tests/scenarios/page_reader.h"
 #include "tests/scenarios/scenario_support.h"
+#include "ui/button_bar.h"
 #include "win32.h"
 
 namespace {
@@ -116,19 +120,96 @@ INSTANTIATE_TEST_SUITE_P(Keys, PageKeys,
                                            PageKey{"Up", VK_UP, 5}, PageKey{"PageUp", VK_PRIOR, 5}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Keys, holding_page_down_turns_one_page_per_repeated_key_message)
+// Auto-repeats that queue up while a page turns become one key message, so holding the
+// key turns one page per message handled, and letting go ends the turning at once.
+TEST(Keys, repeats_of_page_down_queued_while_a_page_turns_turn_one_page)
 {
     ScenarioDirectory directory;
+    auto holdPageDown = [](bool pressed) {
+        if (!pressed)
+            headless::key_down(VK_NEXT, 0);
+        for (int repeat = 0; repeat < 10; ++repeat)
+            headless::key_down(VK_NEXT, 0, true);
+    };
     RunMellowtint({
         [] { headless::key(VK_RETURN); },
+        [&] { holdPageDown(false); },
+        [&] {
+            EXPECT_EQ(currentPage, 1);
+            holdPageDown(true);
+        },
         [] {
-            for (int repeat = 0; repeat < 3; ++repeat)
-                headless::key_down(VK_NEXT, 0, repeat > 0);
+            EXPECT_EQ(currentPage, 2);
             headless::key_up(VK_NEXT);
         },
-        [] { EXPECT_EQ(currentPage, 3); },
+        [] { EXPECT_EQ(currentPage, 2); },
     });
 }
+
+// The main window's procedure with every WM_DRAWITEM of one button recorded: when, and
+// whether pressed.
+struct FaceDrawn {
+    DWORD time;
+    bool pressed;
+};
+WNDPROC programProc = nullptr;
+UINT watchedId = 0;
+std::vector<FaceDrawn> facesDrawn;
+
+LRESULT CALLBACK FaceProbe(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_DRAWITEM) {
+        const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+        if (item->CtlID == watchedId)
+            facesDrawn.push_back({timeGetTime(), (item->itemState & ODS_SELECTED) != 0});
+    }
+    return CallWindowProcA(programProc, hwnd, message, wParam, lParam);
+}
+
+struct ShortcutPress {
+    const char* name;
+    int key;         // a WM_KEYDOWN key, or 0
+    char character;  // else a WM_CHAR character
+    int slot;
+    friend void PrintTo(const ShortcutPress& press, std::ostream* out) { *out << press.name; }
+};
+
+class ShortcutPresses : public ::testing::TestWithParam<ShortcutPress> {};
+
+// The pressed face stays at least 125 ms by a clock of 15.625 ms steps, so more than
+// 109 ms of real time, before the released face is drawn.
+TEST_P(ShortcutPresses, show_the_pressed_face_for_125_ms_before_the_released_one)
+{
+    ScenarioDirectory directory;
+    const ShortcutPress param = GetParam();
+    RunMellowtint({
+        [] { headless::key(VK_RETURN); },
+        [&] {
+            watchedId = UINT(ButtonLayout[param.slot].id);
+            facesDrawn.clear();
+            programProc = reinterpret_cast<WNDPROC>(
+                SetWindowLongPtrA(hwndMain, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(FaceProbe)));
+            if (param.key)
+                headless::key(param.key, 0);
+            else
+                headless::type_char(static_cast<unsigned char>(param.character));
+        },
+        [] { headless::key(VK_ESCAPE); },  // closes the menu of Info
+        [] { SetWindowLongPtrA(hwndMain, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(programProc)); },
+    });
+    auto pressed = std::find_if(facesDrawn.begin(), facesDrawn.end(), [](const FaceDrawn& f) { return f.pressed; });
+    ASSERT_NE(pressed, facesDrawn.end()) << "the pressed face was never drawn";
+    auto released = std::find_if(pressed, facesDrawn.end(), [](const FaceDrawn& f) { return !f.pressed; });
+    ASSERT_NE(released, facesDrawn.end()) << "the released face was never drawn";
+    EXPECT_GT(released->time - pressed->time, 109u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ShortcutPresses,
+                         ::testing::Values(ShortcutPress{"Down", VK_NEXT, 0, SLOT_DOWN},
+                                           ShortcutPress{"Up", VK_UP, 0, SLOT_UP},
+                                           ShortcutPress{"Clear", 0, 'c', SLOT_CLEAR},
+                                           ShortcutPress{"Info", 0, 'i', SLOT_INFO}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Keys, c_clears_a_coloured_page_once_and_not_again_until_the_next_fill)
 {

@@ -47,6 +47,16 @@ std::vector<headless::Step> QuitSteps()
     return {[] { headless::type_char('q'); }, [] { headless::click(400, 567); }};
 }
 
+void ShowMessageBoxes()
+{
+    headless::draw_message_boxes(true);
+}
+
+headless::Step AnswerBox(int key)
+{
+    return [key] { headless::key(key); };
+}
+
 std::vector<uint8_t> ReadBytes(const std::filesystem::path& file)
 {
     std::ifstream in(file, std::ios::binary);

@@ -10,6 +10,7 @@
 
 #include "headless.h"
 #include "tests/resources/resource_files.h"
+#include "win32.h"
 
 // A fresh working directory under /tmp holding the six supplied pages and the music,
 // except the files named in leaveOut; the test runs in it and it is removed afterwards.
@@ -30,6 +31,13 @@ int RunMellowtint(std::vector<headless::Step> steps, const std::function<void()>
 
 // The steps that quit through the Q key and the button of the ending screen.
 std::vector<headless::Step> QuitSteps();
+
+// For the setUp of a run: message boxes are shown for real, as on the screen, with their
+// own message loop and the keyboard focus; the script answers each (AnswerBox, a click).
+void ShowMessageBoxes();
+// A step that answers the open box with a key: Enter for the button that has the focus
+// (the default one), Escape for Cancel.
+headless::Step AnswerBox(int key = VK_RETURN);
 
 std::vector<uint8_t> ReadBytes(const std::filesystem::path& file);
 

@@ -33,13 +33,14 @@ void ExpectBoxes(const std::vector<headless::MessageBoxRecord>& expected)
     }
 }
 
-// Start-up gave up before the message loop: nothing was painted or shown, and the page
-// buffers are gone.
+// Start-up gave up before the message loop: nothing was painted or shown but the boxes
+// (the screen around them stays black), and the page buffers are gone.
 void ExpectNothingShown(bool loopRan)
 {
     EXPECT_FALSE(loopRan) << "the message loop ran";
     EXPECT_EQ(ScreenState, 3) << "the intro was painted";
-    EXPECT_EQ(headless::frames_presented(), 0);
+    EXPECT_EQ(headless::pixel(5, 5), 0u);
+    EXPECT_EQ(headless::pixel(795, 595), 0u);
     EXPECT_FALSE(IsWindowVisible(hwndMain));
     EXPECT_EQ(lpDib, nullptr);
     EXPECT_EQ(lpDibClear, nullptr);
@@ -58,7 +59,10 @@ TEST(StartupFailures, without_a_timer_the_start_up_box_is_shown_and_the_program_
 {
     ScenarioDirectory directory;
     bool loopRan = false;
-    int code = RunMellowtint({[&] { loopRan = true; }}, [] { headless::fail_timers(true); });
+    int code = RunMellowtint({AnswerBox(), [&] { loopRan = true; }}, [] {
+        ShowMessageBoxes();
+        headless::fail_timers(true);
+    });
 
     EXPECT_EQ(code, 0);
     ExpectBoxes({{"Could not start timer.", "Start Up", MB_OK | MB_ICONEXCLAMATION, IDOK}});
@@ -84,7 +88,8 @@ TEST_P(RetryOnLowMemory, asks_once_per_failed_attempt_and_then_starts_normally)
 {
     ScenarioDirectory directory;
     const RetryCase param = GetParam();
-    std::vector<headless::Step> steps = {
+    std::vector<headless::Step> steps(param.failures, AnswerBox());  // Retry, the default button
+    std::vector<headless::Step> rest = {
         [] { EXPECT_EQ(ScreenState, 2) << "the intro is up"; },
         [] { headless::key(VK_RETURN); },
         [&] {
@@ -96,11 +101,12 @@ TEST_P(RetryOnLowMemory, asks_once_per_failed_attempt_and_then_starts_normally)
             EXPECT_EQ(headless::message_boxes().size(), size_t(param.failures)) << "no message but the prompts";
         },
     };
+    steps.insert(steps.end(), rest.begin(), rest.end());
     for (headless::Step& step : QuitSteps())
         steps.push_back(std::move(step));
     int code = RunMellowtint(std::move(steps), [&] {
+        ShowMessageBoxes();
         headless::fail_allocations(param.failingFrom, param.failures);
-        headless::answer_message_boxes(std::vector<int>(param.failures, IDRETRY));
     });
 
     EXPECT_EQ(code, 0);
@@ -137,9 +143,10 @@ TEST_P(CancelOnLowMemory, reports_the_failed_buffer_and_ends_start_up_with_code_
     ScenarioDirectory directory;
     const CancelCase param = GetParam();
     bool loopRan = false;
-    int code = RunMellowtint({[&] { loopRan = true; }}, [&] {
+    const int assertionKey = param.assertionAnswer == IDOK ? VK_RETURN : VK_ESCAPE;
+    int code = RunMellowtint({AnswerBox(VK_ESCAPE), AnswerBox(assertionKey), [&] { loopRan = true; }}, [&] {
+        ShowMessageBoxes();
         headless::fail_allocations(PAGE_BYTES, 100, param.succeeding);
-        headless::answer_message_boxes({IDCANCEL, param.assertionAnswer});
     });
 
     EXPECT_EQ(code, 0);

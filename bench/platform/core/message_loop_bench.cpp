@@ -57,10 +57,13 @@ void peek_with_window_and_timer(benchmark::State& state) {
 BENCHMARK(peek_with_window_and_timer);
 
 // One second in GetMessageA with a 50 ms timer: the processor time used, in percent
-// of one core.
+// of one core. The headless host ends a program that has waited ten seconds with only
+// timers to wake it (a test that would hang), so each measured second starts with a
+// wake, as input would; repeated runs add up to more than ten seconds.
 void idle_get_message(benchmark::State& state) {
     HWND hwnd = make_window();
     for (auto _ : state) {
+        host::wake();
         SetTimer(hwnd, 2, 50, nullptr);
         DWORD start = timeGetTime();
         double cpu_start = cpu_seconds();

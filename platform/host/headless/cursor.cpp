@@ -1,14 +1,16 @@
-// Headless pointer: remembers which cursor the layer shows, so tests can ask.
+// Headless pointer: remembers which cursor and window icon the layer shows, so tests can ask.
 #include "headless_display.h"
 
 namespace headless {
 namespace {
 ShownCursor shown = ShownCursor::Arrow;
 host::CursorImage image;
+host::CursorImage icon;
 }  // namespace
 
 ShownCursor shown_cursor() { return shown; }
 const host::CursorImage& shown_cursor_image() { return image; }
+const host::CursorImage& window_icon() { return icon; }
 
 }  // namespace headless
 
@@ -26,5 +28,7 @@ void set_cursor(const CursorImage* cursor) {
 void set_system_cursor(SystemCursor cursor) {
     headless::shown = cursor == SystemCursor::Wait ? headless::ShownCursor::Wait : headless::ShownCursor::Arrow;
 }
+
+void set_window_icon(const CursorImage& image) { headless::icon = image; }
 
 }  // namespace host

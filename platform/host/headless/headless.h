@@ -59,6 +59,21 @@ int window_restores();                          // how often host::restore_windo
 uint32_t pixel(int x, int y);
 const std::vector<uint32_t>& framebuffer();
 int frames_presented();
+// The display's refresh rate, which limits how often the layer presents: 60 Hz unless
+// set (0: no limit). Reset restores 60 Hz.
+void set_refresh_rate(int hz);
+// While on, every presented frame is kept with its time (the monotonic clock of
+// timeGetTime, in microseconds): the pixels of `area` (the whole screen unless given),
+// row by row. Turning it on clears the record; reset turns it off.
+struct FrameArea {
+    int x = 0, y = 0, width = host::screen_width, height = host::screen_height;
+};
+struct PresentedFrame {
+    uint64_t time_us;
+    std::vector<uint32_t> pixels;  // area.width x area.height, 0x00RRGGBB
+};
+void record_frames(bool on, FrameArea area = {});
+const std::vector<PresentedFrame>& recorded_frames();
 // Writes the last frame as a binary PPM (P6) so a person can look at it.
 bool write_frame(const std::string& path);
 
@@ -69,9 +84,27 @@ struct MessageBoxRecord {
     int answer = 0;
 };
 // Answers for the next boxes, in order; a box with no answer left gets its default
-// button (OK, Retry, Yes or Abort).
+// button (OK, Retry, Yes or Abort). Not used for real boxes (draw_message_boxes), which
+// the script's keys and clicks answer.
 void answer_message_boxes(std::vector<int> answers);
+// Every box answered so far, in order, answered from the list or shown for real.
 const std::vector<MessageBoxRecord>& message_boxes();
+
+// ---- the print dialog (print_dialogs.cpp) ----------------------------------------
+struct PrintDialogRecord {
+    std::vector<std::string> destinations;  // as the dialog listed them
+    int default_index = 0;
+    int answer = -1;  // the index chosen, -1 for Cancel
+};
+// Answers for the next print dialogs, in order: a destination's index or -1 (Cancel); a
+// dialog with no answer left takes the default destination. `afterAnswer`, when given,
+// runs each time a dialog has been answered, just before the program goes on to print
+// (input it queues arrives while the job is being made).
+void answer_print_dialogs(std::vector<int> answers, Step afterAnswer = {});
+const std::vector<PrintDialogRecord>& print_dialogs();
+// On: the print dialog is not answered from the script but shown as our own dialog on the
+// screen, driven by the script's input. Default off.
+void draw_print_dialogs(bool on);
 
 // ---- forced failures (failures.cpp) -------------------------------------------------
 // The next `count` GlobalAlloc calls of at least `at_least` bytes fail (null, with
@@ -103,5 +136,16 @@ void clear_audio_records();
 // Pulls frames of interleaved stereo from the layer's mixer, as a sound card would;
 // false while no audio has been opened.
 bool render_audio(float* stereo, int frames);
+// On: a thread pulls the mixer in real time, as the SDL host's device does, keeping
+// what it pulled (captured_audio, interleaved stereo, up to two minutes) and sleeping
+// while the mixer is silent (audio_paused; audio_pauses counts the pauses). Needs an
+// opened device; off waits for the thread. Tests that render_audio leave it off.
+void capture_audio(bool on);
+std::vector<float> captured_audio();
+bool audio_paused();
+int audio_pauses();
+// While on, the audio device is missing: the layer's first audio_open fails (the layer
+// opens its device once per process, so a test that needs this runs in its own).
+void fail_audio(bool on);
 
 }  // namespace headless

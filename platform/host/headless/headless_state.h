@@ -10,6 +10,7 @@ void reset_events();
 void reset_video();
 void reset_message_boxes();
 void reset_failures();
+void reset_print_dialogs();
 void add_message_box_record(MessageBoxRecord record);
 void clear_message_box_records();
 

@@ -18,6 +18,7 @@ void reset() {
     reset_display();
     clear_audio_records();
     reset_failures();
+    reset_print_dialogs();
 }
 
 }  // namespace headless

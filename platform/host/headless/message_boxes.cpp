@@ -1,5 +1,7 @@
 // Headless message boxes: answered at once from the test's list of answers, or with the
-// box's default button, and recorded. No box is drawn.
+// box's default button, and recorded. No box is drawn unless a test asks for real boxes
+// (draw_message_boxes); those the layer runs and answers by the script's input, and
+// their answers are recorded alike.
 #include <deque>
 
 #include "headless_state.h"
@@ -49,6 +51,10 @@ bool answer_message_box(const std::string& text, const std::string& caption, uns
     }
     headless::add_message_box_record({text, caption, flags, answer});
     return true;
+}
+
+void record_message_box(const std::string& text, const std::string& caption, unsigned flags, int answer) {
+    headless::add_message_box_record({text, caption, flags, answer});
 }
 
 }  // namespace host

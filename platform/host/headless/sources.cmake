@@ -5,6 +5,7 @@ target_sources(host_headless PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/failures.cpp
     ${CMAKE_CURRENT_LIST_DIR}/host.cpp
     ${CMAKE_CURRENT_LIST_DIR}/message_boxes.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/print_dialogs.cpp
     ${CMAKE_CURRENT_LIST_DIR}/records.cpp
     ${CMAKE_CURRENT_LIST_DIR}/video.cpp
 )

@@ -1,6 +1,11 @@
 // Headless video: the presented frame kept in memory for tests, written out as a PPM
-// on request. The host window's minimised state is only remembered.
+// on request, and while a test asks, every presented frame with its time. The refresh
+// rate is 60 Hz unless a test sets another. The host window's minimised state is only
+// remembered.
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <cstring>
 
 #include "headless_state.h"
 
@@ -10,6 +15,10 @@ namespace {
 struct VideoState {
     std::vector<uint32_t> frame = std::vector<uint32_t>(host::screen_width * host::screen_height, 0);
     int frames = 0;
+    int refresh_hz = 60;
+    bool recording = false;
+    FrameArea recorded_area;
+    std::vector<PresentedFrame> recorded;
     bool minimized = false;
     int restores = 0;
 };
@@ -29,6 +38,16 @@ uint32_t pixel(int x, int y) {
 const std::vector<uint32_t>& framebuffer() { return video().frame; }
 
 int frames_presented() { return video().frames; }
+
+void set_refresh_rate(int hz) { video().refresh_hz = hz; }
+
+void record_frames(bool on, FrameArea area) {
+    video().recording = on;
+    video().recorded_area = area;
+    if (on) video().recorded.clear();
+}
+
+const std::vector<PresentedFrame>& recorded_frames() { return video().recorded; }
 
 bool write_frame(const std::string& path) {
     FILE* file = fopen(path.c_str(), "wb");
@@ -59,12 +78,24 @@ void reset_video() { video() = VideoState{}; }
 namespace host {
 
 void present(const Frame& frame) {
+    auto since_boot = std::chrono::steady_clock::now().time_since_epoch();
     auto& v = headless::video();
+    size_t row_bytes = size_t(std::min(frame.width, screen_width)) * sizeof(uint32_t);
     for (int y = 0; y < frame.height && y < screen_height; ++y)
-        for (int x = 0; x < frame.width && x < screen_width; ++x)
-            v.frame[size_t(y) * screen_width + size_t(x)] = frame.pixels[size_t(y) * size_t(frame.stride) + size_t(x)];
+        memcpy(&v.frame[size_t(y) * screen_width], frame.pixels + size_t(y) * size_t(frame.stride), row_bytes);
     ++v.frames;
+    if (v.recording) {
+        auto time_us = std::chrono::duration_cast<std::chrono::microseconds>(since_boot).count();
+        const headless::FrameArea& a = v.recorded_area;
+        headless::PresentedFrame& kept = v.recorded.emplace_back();
+        kept.time_us = uint64_t(time_us);
+        for (int y = a.y; y < a.y + a.height; ++y)
+            kept.pixels.insert(kept.pixels.end(), v.frame.begin() + y * screen_width + a.x,
+                               v.frame.begin() + y * screen_width + a.x + a.width);
+    }
 }
+
+int refresh_rate_hz() { return headless::video().refresh_hz; }
 
 void minimize_window() { headless::video().minimized = true; }
 

@@ -1,13 +1,12 @@
 // SDL events as host events: keys as virtual-key codes (by key symbol, so letters
 // follow the keyboard layout) with the character they type (Latin-1, US shift rules
 // for digits and punctuation), key repeat flagged, the mouse in 800 x 600 screen
-// coordinates, focus, minimise and restore, and the window's close request. Waiting
+// coordinates (mapped back from the scaled window), focus, minimise and restore, and the window's close request. Waiting
 // uses SDL_WaitEventTimeout; wake() pushes a user event, which SDL allows from any thread.
 // With a windowless driver SDL could only wait by polling every millisecond, so there a
 // semaphore that wake() posts stands in (such drivers have no input of their own).
 #include <SDL.h>
 
-#include <algorithm>
 #include <cctype>
 #include <cstring>
 
@@ -78,9 +77,6 @@ unsigned typed_character(const SDL_Keysym& key) {
     return shift ? shifted(c) : c;
 }
 
-int clamp_x(int x) { return std::clamp(x, 0, screen_width - 1); }
-int clamp_y(int y) { return std::clamp(y, 0, screen_height - 1); }
-
 MouseButton button_of(Uint8 button) {
     return button == SDL_BUTTON_RIGHT ? MouseButton::Right
            : button == SDL_BUTTON_MIDDLE ? MouseButton::Middle
@@ -94,14 +90,16 @@ bool translate(const SDL_Event& e, Event& out) {
         case SDL_QUIT: out.kind = EventKind::Close; return true;
         case SDL_MOUSEMOTION:
             out.kind = EventKind::MouseMove;
-            pointer_x = out.x = clamp_x(e.motion.x);
-            pointer_y = out.y = clamp_y(e.motion.y);
+            sdl::screen_point(e.motion.x, e.motion.y, out.x, out.y);
+            pointer_x = out.x;
+            pointer_y = out.y;
             return true;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             out.kind = e.type == SDL_MOUSEBUTTONDOWN ? EventKind::ButtonDown : EventKind::ButtonUp;
-            pointer_x = out.x = clamp_x(e.button.x);
-            pointer_y = out.y = clamp_y(e.button.y);
+            sdl::screen_point(e.button.x, e.button.y, out.x, out.y);
+            pointer_x = out.x;
+            pointer_y = out.y;
             out.button = button_of(e.button.button);
             return true;
         case SDL_KEYDOWN:
@@ -118,7 +116,8 @@ bool translate(const SDL_Event& e, Event& out) {
                 case SDL_WINDOWEVENT_MINIMIZED: out.kind = EventKind::Minimized; return true;
                 case SDL_WINDOWEVENT_RESTORED: out.kind = EventKind::Restored; return true;
                 case SDL_WINDOWEVENT_CLOSE: out.kind = EventKind::Close; return true;
-                case SDL_WINDOWEVENT_EXPOSED: sdl::show_last_frame(); return false;
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED: sdl::show_last_frame(); return false;
                 default: return false;
             }
         default: return false;

@@ -1,16 +1,23 @@
-// The SDL host's video, as its host and event files see it.
+// The SDL host's video, as its host, display and event files see it.
 #pragma once
 
 #include "sdl_window.h"
 
 namespace host::sdl {
 
-bool open_video();   // the 800 x 600 window, its renderer and the screen texture
 void close_video();
-void show_last_frame();  // presents the texture again (the window was exposed)
+void show_last_frame();  // draws the whole last frame again (the window was exposed or resized)
+void screen_point(int window_x, int window_y, int& screen_x, int& screen_y);  // mouse coordinates
 void register_wake_event();  // the user event wake() pushes; once, after SDL_Init
-// True for the video drivers without a window system (dummy, offscreen): no focus
+// The full-screen state the program asked for, and whether the window gets it (not with
+// the windowed option).
+void set_fullscreen_wanted(bool on);
+bool fullscreen_wanted();
+// Asks the X11 window manager for the full-screen state of a window not yet shown.
+void ask_x11_fullscreen(SDL_Window* window);
+// True for the video drivers without a window system (dummy, offscreen, evdev): no focus
 // events, and no way for SDL to sleep until an event comes.
-bool windowless_driver();
+bool is_windowless(const char* driver);
+bool windowless_driver();  // the driver in use
 
 }  // namespace host::sdl

@@ -1,5 +1,5 @@
 // The SDL objects of the SDL host that more than one of its files use: the one window
-// and its renderer (created by the video file; null before host::start).
+// (made by the video file when the first frame comes; null before).
 #pragma once
 
 #include <SDL.h>
@@ -7,6 +7,5 @@
 namespace host::sdl {
 
 SDL_Window* window();
-SDL_Renderer* renderer();
 
 }  // namespace host::sdl

@@ -1,106 +1,230 @@
-// SDL video: one window showing the 800 x 600 screen through a streaming texture. The
-// renderer's logical size scales and letterboxes it in a larger window and maps mouse
-// coordinates back. Without an accelerated renderer the software one is used. The
-// window stays hidden until the first frame, so a program that ends before drawing
-// anything (a second instance) never shows one.
+// SDL video: one window showing the 800 x 600 screen, drawn by the CPU into the window's
+// own surface (no renderer: where there is no GPU, SDL's accelerated renderer is OpenGL
+// in software, no faster for this screen and tens of megabytes and threads heavier). The
+// screen is placed and scaled as placement.h says, sharp pixels by SDL's blit, smooth
+// ones by smooth_scale.h. A present draws only the rows that changed since the last frame.
+// The window is made when the first frame comes, at its final size with its final flags,
+// so a program that ends before drawing anything (a second instance) never shows one and
+// no resize or full-screen request waits for a window manager.
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstring>
+#include <optional>
+#include <vector>
+
 #include "host/host.h"
+#include "placement.h"
 #include "sdl_video.h"
+#include "smooth_scale.h"
 
 namespace host {
 namespace {
 
-SDL_Window* main_window = nullptr;
-SDL_Renderer* main_renderer = nullptr;
-SDL_Texture* screen_texture = nullptr;
+struct Video {
+    SDL_Window* window = nullptr;
+    SDL_Surface* screen = nullptr;  // the last frame, in the window surface's pixel format
+    std::vector<uint32_t> last;     // the last frame as presented, to find what changed
+    sdl::Placement placement;
+    std::optional<sdl::SmoothScale> smooth;  // with a smooth placement on a 32-bit surface
+    int surface_width = 0, surface_height = 0;
+    bool fullscreen = false;  // what the program asked for (ignored when windowed)
+    CursorImage icon;
+} video;
 
-SDL_Renderer* create_renderer(SDL_Window* window) {
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    return renderer ? renderer : SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+bool wants_fullscreen() { return video.fullscreen && !options().windowed; }
+
+// Drivers without a window system (dummy, offscreen) never report the input focus, so
+// the focus event is made up for them.
+void push_focus_for_windowless_driver() {
+    if (!sdl::windowless_driver()) return;
+    SDL_Event focus{};
+    focus.type = SDL_WINDOWEVENT;
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    focus.window.windowID = SDL_GetWindowID(video.window);
+    SDL_PushEvent(&focus);
 }
 
-// Shows the window. Drivers without a window system (dummy, offscreen) never report
-// the input focus, so the focus event is made up for them.
-void show_window() {
-    SDL_ShowWindow(main_window);
-    if (sdl::windowless_driver()) {
-        SDL_Event focus{};
-        focus.type = SDL_WINDOWEVENT;
-        focus.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
-        focus.window.windowID = SDL_GetWindowID(main_window);
-        SDL_PushEvent(&focus);
+void set_icon(SDL_Window* window, const CursorImage& image) {
+    if (!window || image.argb.empty()) return;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(image.argb.data()), image.width,
+                                                              image.height, 32, image.width * 4,
+                                                              SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return;
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
+
+SDL_Window* create_window() {
+    Uint32 flags = SDL_WINDOW_HIDDEN;
+    SDL_Rect bounds{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, screen_width, screen_height};
+    bool x11 = SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0;
+    if (!wants_fullscreen()) {
+        flags |= SDL_WINDOW_RESIZABLE;
+    } else if (SDL_GetDisplayBounds(0, &bounds) == 0) {
+        // On X11 the full-screen state is given before the window is mapped (SDL's own
+        // request waits for the window manager's answer); elsewhere SDL's flag does it.
+        flags |= SDL_WINDOW_BORDERLESS | (x11 ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     }
+    SDL_Window* window = SDL_CreateWindow("Mellowtint", bounds.x, bounds.y, bounds.w, bounds.h, flags);
+    if (!window) {
+        SDL_Log("SDL_CreateWindow: %s", SDL_GetError());
+        return nullptr;
+    }
+    if (wants_fullscreen() && x11) sdl::ask_x11_fullscreen(window);
+    set_icon(window, video.icon);
+    SDL_ShowWindow(window);
+    return window;
+}
+
+// The window surface, with the screen placed anew when its size or pixel format changed
+// (all black then, and everything drawn again). Null when the window has none.
+SDL_Surface* window_surface(bool& placed_anew) {
+    SDL_Surface* surface = SDL_GetWindowSurface(video.window);
+    placed_anew = false;
+    if (!surface) return nullptr;
+    if (!video.screen || video.screen->format->format != surface->format->format) {
+        SDL_FreeSurface(video.screen);
+        video.screen = SDL_CreateRGBSurfaceWithFormat(0, screen_width, screen_height, 32, surface->format->format);
+        placed_anew = true;
+    }
+    placed_anew |= surface->w != video.surface_width || surface->h != video.surface_height;
+    if (!video.screen) return nullptr;
+    if (placed_anew) {
+        video.surface_width = surface->w;
+        video.surface_height = surface->h;
+        video.placement = sdl::place_screen(surface->w, surface->h);
+        video.smooth.reset();
+        if (video.placement.smooth && surface->format->BytesPerPixel == 4)
+            video.smooth.emplace(video.placement.width, video.placement.height);
+        SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    }
+    return surface;
+}
+
+// Scales screen rows [first, end) into the window surface, nearest pixel: exact at a
+// whole-number scale; a smooth placement on a surface the filter cannot take (not 32
+// bits) gets the whole screen. Returns the window rectangle drawn.
+SDL_Rect draw_sharp(SDL_Surface* surface, int first, int end) {
+    const sdl::Placement& p = video.placement;
+    SDL_Rect source{0, first, screen_width, end - first};
+    int scale = p.height / screen_height;
+    SDL_Rect target{p.x, p.y + first * scale, p.width, (end - first) * scale};
+    if (p.smooth) source = {0, 0, screen_width, screen_height}, target = {p.x, p.y, p.width, p.height};
+    SDL_BlitScaled(video.screen, &source, surface, &target);
+    return target;
+}
+
+// Filters screen rows [first, end) into the window surface: the window rows they reach,
+// each as a whole filtered screen would give it. Returns the window rectangle drawn.
+SDL_Rect draw_smooth(SDL_Surface* surface, int first, int end) {
+    const sdl::Placement& p = video.placement;
+    int top = 0, bottom = 0;
+    video.smooth->target_rows(first, end, top, bottom);
+    SDL_LockSurface(surface);
+    int pitch = surface->pitch / 4;
+    video.smooth->rows(static_cast<const uint32_t*>(video.screen->pixels), video.screen->pitch / 4,
+                       static_cast<uint32_t*>(surface->pixels) + size_t(p.y) * pitch + p.x, pitch, top, bottom);
+    SDL_UnlockSurface(surface);
+    return SDL_Rect{p.x, p.y + top, p.width, bottom - top};
+}
+
+// Draws screen rows [first, end) into the window and shows them; all of it after a
+// change of the window's size or format.
+void draw_rows(int first, int end) {
+    bool placed_anew = false;
+    SDL_Surface* surface = window_surface(placed_anew);
+    if (!surface || video.last.empty()) return;
+    if (placed_anew) {
+        first = 0;
+        end = screen_height;
+    }
+    SDL_ConvertPixels(screen_width, end - first, SDL_PIXELFORMAT_RGB888, &video.last[size_t(first) * screen_width],
+                      screen_width * 4, video.screen->format->format,
+                      static_cast<uint8_t*>(video.screen->pixels) + size_t(first) * video.screen->pitch,
+                      video.screen->pitch);
+    SDL_Rect drawn = video.smooth ? draw_smooth(surface, first, end) : draw_sharp(surface, first, end);
+    if (placed_anew) SDL_UpdateWindowSurface(video.window);
+    else SDL_UpdateWindowSurfaceRects(video.window, &drawn, 1);
 }
 
 }  // namespace
 
 namespace sdl {
 
-SDL_Window* window() { return main_window; }
+SDL_Window* window() { return video.window; }
 
 bool windowless_driver() {
     const char* driver = SDL_GetCurrentVideoDriver();
-    return driver && (SDL_strcmp(driver, "dummy") == 0 || SDL_strcmp(driver, "offscreen") == 0);
+    return driver && is_windowless(driver);
 }
-SDL_Renderer* renderer() { return main_renderer; }
 
-bool open_video() {
-    main_window = SDL_CreateWindow("Mellowtint", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, screen_width,
-                                   screen_height, SDL_WINDOW_HIDDEN);
-    if (!main_window) {
-        SDL_Log("SDL_CreateWindow: %s", SDL_GetError());
-        return false;
-    }
-    main_renderer = create_renderer(main_window);
-    if (!main_renderer) {
-        SDL_Log("SDL_CreateRenderer: %s", SDL_GetError());
-        return false;
-    }
-    SDL_RenderSetLogicalSize(main_renderer, screen_width, screen_height);
-    screen_texture = SDL_CreateTexture(main_renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                       screen_width, screen_height);
-    if (!screen_texture) {
-        SDL_Log("SDL_CreateTexture: %s", SDL_GetError());
-        return false;
-    }
-    SDL_SetRenderDrawColor(main_renderer, 0, 0, 0, 255);
-    return true;
+bool is_windowless(const char* driver) {
+    return SDL_strcmp(driver, "dummy") == 0 || SDL_strcmp(driver, "offscreen") == 0 ||
+           SDL_strcmp(driver, "evdev") == 0;
 }
+
+bool fullscreen_wanted() { return wants_fullscreen(); }
+
+void set_fullscreen_wanted(bool on) { video.fullscreen = on; }
 
 void close_video() {
-    if (screen_texture) SDL_DestroyTexture(screen_texture);
-    if (main_renderer) SDL_DestroyRenderer(main_renderer);
-    if (main_window) SDL_DestroyWindow(main_window);
-    screen_texture = nullptr;
-    main_renderer = nullptr;
-    main_window = nullptr;
+    SDL_FreeSurface(video.screen);
+    if (video.window) SDL_DestroyWindow(video.window);
+    video = Video{};
 }
 
 void show_last_frame() {
-    if (!main_renderer || !screen_texture) return;
-    SDL_RenderClear(main_renderer);
-    SDL_RenderCopy(main_renderer, screen_texture, nullptr, nullptr);
-    SDL_RenderPresent(main_renderer);
+    if (video.window) draw_rows(0, screen_height);
+}
+
+void screen_point(int x, int y, int& screen_x, int& screen_y) {
+    Placement placement{0, 0, screen_width, screen_height};
+    if (video.window) {
+        int width = 0, height = 0;
+        SDL_GetWindowSize(video.window, &width, &height);
+        placement = place_screen(width, height);
+    }
+    window_to_screen(placement, x, y, screen_x, screen_y);
 }
 
 }  // namespace sdl
 
 void present(const Frame& frame) {
-    if (!screen_texture) return;
-    SDL_UpdateTexture(screen_texture, nullptr, frame.pixels, frame.stride * int(sizeof(uint32_t)));
-    if (SDL_GetWindowFlags(main_window) & SDL_WINDOW_HIDDEN) show_window();
-    sdl::show_last_frame();
+    bool first_frame = video.last.empty();
+    if (first_frame) video.last.assign(size_t(screen_width) * screen_height, 0);
+    int first = screen_height, end = 0;
+    for (int y = 0; y < screen_height; ++y) {
+        const uint32_t* row = frame.pixels + size_t(y) * frame.stride;
+        uint32_t* kept = &video.last[size_t(y) * screen_width];
+        if (!first_frame && memcmp(row, kept, screen_width * sizeof(uint32_t)) == 0) continue;
+        memcpy(kept, row, screen_width * sizeof(uint32_t));
+        first = std::min(first, y);
+        end = y + 1;
+    }
+    if (!video.window) {
+        video.window = create_window();
+        if (!video.window) return;
+        push_focus_for_windowless_driver();
+        first = 0;
+        end = screen_height;
+    }
+    if (first < end) draw_rows(first, end);
+}
+
+void set_window_icon(const CursorImage& image) {
+    video.icon = image;
+    set_icon(video.window, image);
 }
 
 void minimize_window() {
-    if (main_window) SDL_MinimizeWindow(main_window);
+    if (video.window) SDL_MinimizeWindow(video.window);
 }
 
 void restore_window() {
-    if (!main_window) return;
-    SDL_RestoreWindow(main_window);
-    SDL_RaiseWindow(main_window);
+    if (!video.window) return;
+    SDL_RestoreWindow(video.window);
+    SDL_RaiseWindow(video.window);
 }
 
 }  // namespace host

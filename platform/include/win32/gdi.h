@@ -238,3 +238,23 @@ typedef struct tagTEXTMETRICA {
 } TEXTMETRICA, *LPTEXTMETRICA;
 BOOL WINAPI GetTextMetricsA(HDC hdc, LPTEXTMETRICA lptm);
 int WINAPI GetTextFaceA(HDC hdc, int c, LPSTR lpName);
+
+// Printing on a printer DC (PrintDlgA with PD_RETURNDC makes one)
+typedef BOOL(CALLBACK* ABORTPROC)(HDC, int);
+typedef struct _DOCINFOA {
+    int cbSize;
+    LPCSTR lpszDocName;
+    LPCSTR lpszOutput;
+    LPCSTR lpszDatatype;
+    DWORD fwType;
+} DOCINFOA, *LPDOCINFOA;
+#define SP_ERROR (-1)
+#define SP_APPABORT (-2)
+#define SP_USERABORT (-3)
+#define SP_OUTOFMEMORY (-5)
+int WINAPI SetAbortProc(HDC hdc, ABORTPROC proc);
+int WINAPI StartDocA(HDC hdc, const DOCINFOA* lpdi);
+int WINAPI StartPage(HDC hdc);
+int WINAPI EndPage(HDC hdc);
+int WINAPI EndDoc(HDC hdc);
+int WINAPI AbortDoc(HDC hdc);

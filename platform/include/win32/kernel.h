@@ -1,5 +1,5 @@
 // Kernel subset: errors, files, global memory, clocks, the named mutex, the current
-// directory and the executable's shared data section.
+// directory and the process entry.
 #pragma once
 
 #include "base.h"
@@ -113,12 +113,6 @@ void WINAPI Sleep(DWORD dwMilliseconds);
 // another running process holds open returns a handle and sets ERROR_ALREADY_EXISTS.
 HANDLE WINAPI CreateMutexA(LPSECURITY_ATTRIBUTES lpMutexAttributes, BOOL bInitialOwner, LPCSTR lpName);
 BOOL WINAPI ReleaseMutex(HANDLE hMutex);
-
-// NOTE: the executable's shared data section. On the platform a program declares it with
-// a linker section; here a program names it once and gets memory that every running
-// instance of the same executable sees. The bytes start zero-filled; they disappear
-// when the last instance ends. Returns NULL when no shared memory can be had.
-LPVOID WINAPI GetSharedSection(LPCSTR lpName, DWORD dwSize);
 
 // Process entry: the layer provides main(), which calls the program's WinMain.
 int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine, int nCmdShow);

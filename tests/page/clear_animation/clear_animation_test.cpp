@@ -89,6 +89,39 @@ TEST_F(ClearAnimationTest, each_of_the_94_frames_reaches_six_steps_further) {
     }
 }
 
+// A frame ends after the first point whose x + y is six more than at the end of the last
+// frame (not six steps further in any direction): the first frame processes 74 points,
+// the 61 within five steps and 13 of those six steps out. Processing a point visits its
+// neighbours, above, below, left and right, so after the frame exactly the points the
+// first 74 of the breadth-first order reach are marked.
+TEST_F(ClearAnimationTest, the_first_frame_processes_74_points) {
+    MakeUniformPage(BLANK_INDEX);
+    std::vector<bool> reached(PAGE_BYTES, false);
+    std::vector<POINT> order{{CENTRE_X, CENTRE_Y}};
+    for (size_t next = 0; next < 74; ++next) {
+        const POINT p = order[next];
+        for (POINT n : {POINT{p.x, p.y - 1}, POINT{p.x, p.y + 1}, POINT{p.x - 1, p.y}, POINT{p.x + 1, p.y}}) {
+            if (!reached[PageOffset(n.x, n.y)]) {
+                reached[PageOffset(n.x, n.y)] = true;
+                order.push_back(n);
+            }
+        }
+    }
+    const POINT last = order[73];
+    ASSERT_EQ(StepsFromCentre(last.x, last.y), 6);
+    ASSERT_EQ(last.x + last.y, CENTRE_X + CENTRE_Y + 6) << "the 74th point is the first six further down and right";
+    int wrong = -1;
+    window.Run([] { ClearAnimation(); }, [&](int frame) {
+        if (frame != 1)
+            return;
+        wrong = 0;
+        for (int y = 0; y < PAGE_HEIGHT; ++y)
+            for (int x = 0; x < PAGE_WIDTH; ++x)
+                wrong += (lpDibClear[PageOffset(x, y)] == 225) != reached[PageOffset(x, y)];
+    });
+    EXPECT_EQ(wrong, 0) << "points marked otherwise after the first frame";
+}
+
 TEST_F(ClearAnimationTest, sound_37_gives_way_to_loop_36_after_450_ms_which_stops_after_the_last_drawing) {
     DrawPaintedPage();
     const DWORD start = GetTickCount();

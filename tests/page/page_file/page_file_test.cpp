@@ -254,6 +254,13 @@ TEST_F(PageFiles, files_that_are_not_pages_are_refused_and_the_page_stays_as_it_
         {"an empty file", [] { return Bytes(); }},
         {"1-bit rows cut short", [&] { return changed(mono, [](Bytes& f) { f.pop_back(); }); }},
         {"1-bit width 700", [&] { return changed(mono, [](Bytes& f) { Put32(f, 18, 700); }); }},
+        // Headers the drawing calls would refuse: such a page would show black.
+        {"run-length compressed", [&] { return changed(good, [](Bytes& f) { Put32(f, 30, 1); }); }},
+        {"1-bit run-length compressed", [&] { return changed(mono, [](Bytes& f) { Put32(f, 30, 1); }); }},
+        {"two planes", [&] { return changed(good, [](Bytes& f) { Put16(f, 26, 2); }); }},
+        {"1-bit with no planes", [&] { return changed(mono, [](Bytes& f) { Put16(f, 26, 0); }); }},
+        {"257 colours used", [&] { return changed(good, [](Bytes& f) { Put32(f, 46, 257); }); }},
+        {"1-bit with 257 colours used", [&] { return changed(mono, [](Bytes& f) { Put32(f, 46, 257); }); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

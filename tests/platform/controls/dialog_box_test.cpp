@@ -175,7 +175,8 @@ INSTANTIATE_TEST_SUITE_P(
     Keys, DialogKey,
     testing::Values(KeyCase{"escape_is_idcancel", "information_menu", 0, VK_ESCAPE, IDCANCEL},
                     KeyCase{"escape_is_idcancel_with_no_cancel_button", "ending_screen", 0, VK_ESCAPE, IDCANCEL},
-                    KeyCase{"enter_on_a_focused_button_is_that_button", "information_menu", 110, VK_RETURN, 110},
+                    KeyCase{"enter_on_a_focused_owner_drawn_button_is_the_default", "information_menu", 110, VK_RETURN,
+                            IDOK},
                     KeyCase{"enter_elsewhere_is_the_default_button", "print_options", 0, VK_RETURN, IDOK},
                     KeyCase{"space_clicks_the_focused_button", "information_menu", 111, VK_SPACE, 111}),
     [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });

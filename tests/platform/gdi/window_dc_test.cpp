@@ -5,6 +5,7 @@
 
 #include "gdi/screen.h"
 #include "headless.h"
+#include "kernel/clock.h"
 #include "win32.h"
 
 namespace {
@@ -40,7 +41,7 @@ protected:
         ReleaseDC(hwnd, dc);
     }
     static uint32_t Shown(int x, int y) {
-        gdi::present_screen_if_changed();
+        gdi::present_screen_when_due(kernel::monotonic_us());
         return headless::pixel(x, y);
     }
 

@@ -1,6 +1,8 @@
 // The SDL host on SDL's dummy video driver: keys become virtual-key codes with the
 // characters they type, repeats are flagged, the mouse and focus come through, a wake
-// from another thread ends a wait, and the window manager runs on top of it.
+// from another thread ends a wait, and the window manager runs on top of it. The window
+// comes with the first frame (each test runs in a process of its own), windowed or
+// covering the display with the screen scaled into it.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -9,9 +11,20 @@
 #include <thread>
 
 #include "host/host.h"
+#include "host/sdl/placement.h"
+#include "host/sdl/sdl_video.h"
 #include "win32.h"
 
 namespace {
+
+// The window surface as 0x00RRGGBB pixels.
+std::vector<uint32_t> window_pixels(SDL_Window* window) {
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    std::vector<uint32_t> pixels(size_t(surface->w) * surface->h);
+    SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                      SDL_PIXELFORMAT_RGB888, pixels.data(), surface->w * 4);
+    return pixels;
+}
 
 class SdlHost : public ::testing::Test {
 protected:
@@ -142,21 +155,74 @@ TEST_F(SdlHost, the_window_manager_turns_sdl_keys_into_key_and_char_messages) {
     DestroyWindow(hwnd);
 }
 
-TEST_F(SdlHost, the_window_is_800_by_600_and_takes_frames) {
+TEST_F(SdlHost, the_first_frame_shows_an_800_by_600_window_and_a_present_draws_the_changed_rows) {
+    if (SDL_GetWindowFromID(1)) GTEST_SKIP() << "an earlier test in this process made the window";
+    std::vector<uint32_t> pixels(800 * 600, 0x00FF8000);
+    host::present({pixels.data(), 800, 600, 800});
     SDL_Window* window = SDL_GetWindowFromID(1);
     ASSERT_NE(window, nullptr);
     int w = 0, h = 0;
     SDL_GetWindowSize(window, &w, &h);
     EXPECT_EQ(w, 800);
     EXPECT_EQ(h, 600);
-    std::vector<uint32_t> pixels(800 * 600, 0x00FF8000);
+    EXPECT_STREQ(SDL_GetWindowTitle(window), "Mellowtint");
+    pixels[599 * 800 + 799] = 0x00123456;
     host::present({pixels.data(), 800, 600, 800});
-    SDL_Renderer* renderer = SDL_GetRenderer(window);
-    ASSERT_NE(renderer, nullptr);
-    uint32_t read = 0;
-    SDL_Rect one{400, 300, 1, 1};
-    ASSERT_EQ(SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_RGB888, &read, 4), 0);
-    EXPECT_EQ(read & 0xFFFFFF, 0xFF8000u);
+    std::vector<uint32_t> shown = window_pixels(window);
+    EXPECT_EQ(shown[300 * 800 + 400] & 0xFFFFFF, 0xFF8000u);
+    EXPECT_EQ(shown[599 * 800 + 799] & 0xFFFFFF, 0x123456u);
+}
+
+TEST_F(SdlHost, full_screen_fills_the_display_with_the_scaled_screen_and_clicks_map_back) {
+    if (SDL_GetWindowFromID(1)) GTEST_SKIP() << "an earlier test in this process made the window";
+    ASSERT_TRUE(host::set_fullscreen(true));  // before the first frame, as the program does
+    std::vector<uint32_t> pixels(800 * 600, 0x00204080);
+    pixels[0] = 0x00FFFFFF;
+    host::present({pixels.data(), 800, 600, 800});
+    SDL_Window* window = SDL_GetWindowFromID(1);
+    ASSERT_NE(window, nullptr);
+    SDL_Rect display;
+    ASSERT_EQ(SDL_GetDisplayBounds(0, &display), 0);
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    EXPECT_EQ(w, display.w);
+    EXPECT_EQ(h, display.h);
+    EXPECT_TRUE(SDL_GetWindowFlags(window) & SDL_WINDOW_BORDERLESS);
+    host::sdl::Placement p = host::sdl::place_screen(w, h);
+    std::vector<uint32_t> shown = window_pixels(window);
+    EXPECT_EQ(shown[size_t(p.y + p.height / 2) * w + p.x + p.width / 2] & 0xFFFFFF, 0x204080u);
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = p.x + p.width - 1;
+    e.button.y = p.y + p.height - 1;
+    SDL_PushEvent(&e);
+    host::Event event;
+    while (host::poll_event(event) && event.kind != host::EventKind::ButtonDown) {
+    }
+    EXPECT_EQ(event.kind, host::EventKind::ButtonDown);
+    EXPECT_EQ(event.x, 799);
+    EXPECT_EQ(event.y, 599);
+}
+
+TEST_F(SdlHost, drawing_only_the_changed_rows_gives_the_picture_a_whole_redraw_gives) {
+    if (SDL_GetWindowFromID(1)) GTEST_SKIP() << "an earlier test in this process made the window";
+    ASSERT_TRUE(host::set_fullscreen(true));  // 1024 x 768 on the dummy driver: smooth scaling
+    std::vector<uint32_t> pixels(800 * 600);
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x) pixels[size_t(y) * 800 + x] = ((x / 3 + y / 2) % 2) ? 0x00FFFFFF : 0;
+    host::present({pixels.data(), 800, 600, 800});
+    for (int y = 101; y < 207; ++y)
+        for (int x = 0; x < 800; ++x) pixels[size_t(y) * 800 + x] = (x + y) % 5 ? 0x00FF2000 : 0x000020FF;
+    host::present({pixels.data(), 800, 600, 800});
+    SDL_Window* window = SDL_GetWindowFromID(1);
+    std::vector<uint32_t> by_rows = window_pixels(window);
+    host::sdl::show_last_frame();
+    std::vector<uint32_t> whole = window_pixels(window);
+    ASSERT_EQ(by_rows.size(), whole.size());
+    size_t differing = 0;
+    for (size_t i = 0; i < whole.size(); ++i) differing += by_rows[i] != whole[i];
+    EXPECT_EQ(differing, 0u);
 }
 
 }  // namespace

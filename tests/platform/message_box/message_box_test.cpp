@@ -98,7 +98,13 @@ TEST_F(MessageBoxTest, a_real_box_answers_enter_with_its_default_button_and_esca
         int answer = MessageBoxA(owner, "Is this the right page?", "Mellowtint", c.type);
         EXPECT_EQ(answer, c.expected ? c.expected : IDCANCEL) << std::hex << c.type << " key " << c.key;
     }
-    EXPECT_TRUE(headless::message_boxes().empty()) << "real boxes are not answered by the host";
+    const auto& boxes = headless::message_boxes();
+    ASSERT_EQ(boxes.size(), std::size(cases)) << "each real box is recorded with its answer";
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        EXPECT_EQ(boxes[i].flags, cases[i].type);
+        EXPECT_EQ(boxes[i].answer, cases[i].expected ? cases[i].expected : IDCANCEL);
+        EXPECT_EQ(boxes[i].caption, "Mellowtint");
+    }
 }
 
 TEST_F(MessageBoxTest, a_real_box_answers_a_click_released_on_a_button) {

@@ -160,6 +160,44 @@ TEST_F(Input, the_hosts_close_request_posts_wm_close_and_by_default_destroys_the
     EXPECT_FALSE(IsWindow(main));
 }
 
+// A program that falls behind gets one key message for the repeats of a key that
+// queued up, with their number in the repeat count; a release or another key between
+// ends the run.
+TEST_F(Input, auto_repeats_of_a_waiting_key_message_go_into_its_repeat_count) {
+    SetFocus(main);
+    headless::key_down(VK_NEXT, 0);
+    for (int repeat = 0; repeat < 4; ++repeat) headless::key_down(VK_NEXT, 0, true);
+    headless::key_down(VK_DOWN, 0, true);
+    headless::key_down(VK_NEXT, 0, true);
+    headless::key_up(VK_NEXT);
+    headless::key_down(VK_NEXT, 0, true);
+    run_queue();
+    std::vector<Seen> downs = seen({WM_KEYDOWN});
+    ASSERT_EQ(downs.size(), 4u);
+    EXPECT_EQ(downs[0].wParam, WPARAM(VK_NEXT));
+    EXPECT_EQ(LOWORD(downs[0].lParam), 5) << "the press and its four repeats";
+    EXPECT_EQ(downs[1].wParam, WPARAM(VK_DOWN));
+    EXPECT_EQ(LOWORD(downs[1].lParam), 1);
+    EXPECT_EQ(LOWORD(downs[2].lParam), 1) << "another key came between";
+    EXPECT_EQ(LOWORD(downs[3].lParam), 1) << "the key was released between";
+}
+
+TEST_F(Input, a_close_request_for_a_disabled_window_waits_until_it_is_enabled) {
+    handler(WM_CLOSE) = [](HWND, WPARAM, LPARAM) -> LRESULT { return 0; };
+    EnableWindow(main, FALSE);
+    headless::request_close();
+    headless::request_close();
+    run_queue();
+    EXPECT_TRUE(seen({WM_CLOSE}).empty()) << "a disabled window is not closed";
+    EnableWindow(main, TRUE);
+    run_queue();
+    EXPECT_EQ(seen({WM_CLOSE}).size(), 1u) << "the held request, once";
+    EnableWindow(main, FALSE);
+    EnableWindow(main, TRUE);
+    run_queue();
+    EXPECT_EQ(seen({WM_CLOSE}).size(), 1u) << "nothing more is held";
+}
+
 TEST_F(Input, get_key_state_follows_the_keys_and_buttons) {
     headless::key_down(VK_SHIFT, 0);
     headless::press_button(5, 5);

@@ -10,8 +10,8 @@ class Timers : public WindowTest {};
 
 TEST_F(Timers, get_message_sleeps_until_the_timer_is_due_and_kill_timer_stops_it) {
     HWND hwnd = create(0, 0, 0, 10, 10);
+    DWORD start = timeGetTime();  // before the timer is armed: its periods count from there
     ASSERT_EQ(SetTimer(hwnd, 1, 20, nullptr), 1u);
-    DWORD start = timeGetTime();
     MSG msg;
     for (int i = 0; i < 3; ++i) {
         ASSERT_TRUE(GetMessageA(&msg, nullptr, 0, 0));

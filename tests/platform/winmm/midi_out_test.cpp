@@ -72,14 +72,35 @@ TEST_F(MidiOutTest, messages_and_resets_are_recorded_in_order) {
     EXPECT_EQ(records[3].message, 0x403C00u);
 }
 
-TEST_F(MidiOutTest, note_is_heard_until_reset_releases_it_even_under_the_sustain_pedal) {
-    EXPECT_LT(peak(render(4800)), 0.001f);
-    midiOutShortMsg(device, 0x7F40B0);  // sustain pedal down
-    midiOutShortMsg(device, 0x7F3C90);  // note on, middle C, full velocity
-    EXPECT_GT(peak(render(4800)), 0.01f);
-    midiOutReset(device);
-    render(48000 * 3);
-    EXPECT_LT(peak(render(4800)), 0.001f);
+// Each pedal held over a note that has been released: sustain (64) and sostenuto (66)
+// keep it sounding, soft (67) only colours it; a reset lifts them all and ends it.
+TEST_F(MidiOutTest, reset_lifts_every_pedal_and_ends_every_note) {
+    struct Case {
+        const char* name;
+        std::vector<DWORD> messages;
+    };
+    const Case cases[] = {
+        {"sustain", {0x7F40B3, 0x7F3C93, 0x003C83}},
+        {"sostenuto", {0x7F3C93, 0x7F42B3, 0x003C83}},
+        {"soft", {0x7F43B3, 0x7F3C93}},
+        {"all three, on channel 16", {0x7F40BF, 0x7F43BF, 0x7F3C9F, 0x7F42BF, 0x003C8F}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        render(48000);
+        EXPECT_LT(peak(render(4800)), 0.001f);
+        for (DWORD m : c.messages) midiOutShortMsg(device, m);
+        render(4800);  // the music plays a short delay behind the clock
+        EXPECT_GT(peak(render(4800)), 0.01f) << "held";
+        midiOutReset(device);
+        render(48000 * 3);
+        EXPECT_LT(peak(render(4800)), 0.001f) << "ended by the reset";
+        // Pedals up: a new note ends when released.
+        midiOutShortMsg(device, 0x7F3C90 | (c.messages[0] & 0x0F));
+        midiOutShortMsg(device, 0x003C80 | (c.messages[0] & 0x0F));
+        render(48000 * 3);
+        EXPECT_LT(peak(render(4800)), 0.001f) << "no pedal left down";
+    }
 }
 
 struct Sender {

@@ -4,6 +4,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <future>
+#include <memory>
 #include <thread>
 
 #include "win32.h"
@@ -86,6 +88,20 @@ TEST(Timer, events_that_cannot_run_are_refused) {
     EXPECT_NE(timeKillEvent(0xFFFFFF), TIMERR_NOERROR);
     std::this_thread::sleep_for(10ms);
     EXPECT_EQ(counter.calls, 0);
+}
+
+// Id 0 is never a timer's: refused at once, also while no callback runs (a wait for
+// "the running callback of timer 0" would never end).
+TEST(Timer, kill_of_id_zero_is_refused_at_once) {
+    Counter counter;
+    UINT id = timeSetEvent(1, 0, count_call, DWORD_PTR(&counter), TIME_PERIODIC);
+    ASSERT_TRUE(eventually([&] { return counter.calls >= 1; }));
+    auto answer = std::make_shared<std::promise<MMRESULT>>();
+    std::future<MMRESULT> result = answer->get_future();
+    std::thread([answer] { answer->set_value(timeKillEvent(0)); }).detach();
+    ASSERT_EQ(result.wait_for(2s), std::future_status::ready) << "timeKillEvent(0) did not return";
+    EXPECT_EQ(result.get(), MMSYSERR_INVALPARAM);
+    EXPECT_EQ(timeKillEvent(id), TIMERR_NOERROR);
 }
 
 struct SlowCallback {

@@ -11,9 +11,11 @@
 
 #include "dialog_screen.h"
 #include "page/page_buffers.h"
+#include "page/page_file.h"
 #include "print/print_layout.h"
 #include "shell/app.h"
 #include "shell/main_window.h"
+#include "ui/button_bar.h"
 #include "ui/dialog_template.h"
 #include "ui/fonts.h"
 #include "win32.h"
@@ -151,6 +153,53 @@ TEST_P(InfoMenuClosing, the_menu_opens_centred_ignores_the_main_window_and_close
 INSTANTIATE_TEST_SUITE_P(Closers, InfoMenuClosing,
                          ::testing::Values(MenuCloser{"Done", Click(doneButton)}, MenuCloser{"Escape", Key(VK_ESCAPE)}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The menu's buttons are owner-drawn, which are no push buttons to the dialog manager:
+// Enter is the menu's default, Done, even with the focus left on About by its click.
+TEST_F(DialogScenario, enter_in_the_menu_is_done_after_about_was_closed) {
+    int steps = 0;
+    program.Run(Then(Then(OpenMenu(), Press(Click(aboutButton))),
+                     {Key(VK_ESCAPE), pause(100),
+                      [&] {
+                          EXPECT_EQ(inputBlocked, 1) << "the menu is open again";
+                          ExpectMenuShown();
+                          steps++;
+                      },
+                      Key(VK_RETURN), pause(150),
+                      [&] {
+                          EXPECT_EQ(inputBlocked, 0) << "Enter closed the menu";
+                          EXPECT_EQ(DialogShown(), hwndMain) << "no dialog is open";
+                          steps++;
+                      }}));
+    EXPECT_EQ(steps, 2);
+}
+
+// A second start enables the main window under the menu; the menu's input block still
+// keeps clicks, characters and commands from acting on the page.
+TEST_F(DialogScenario, with_the_menu_open_a_re_enabled_main_window_ignores_clicks_and_characters) {
+    const POINT pagePoint = {100, 300};
+    int steps = 0;
+    program.Run(Then(OpenMenu(), {[&] {
+                                      ASSERT_EQ(lpDib[(460 - 1 - (pagePoint.y - 70)) * 660 + pagePoint.x - 70],
+                                                BLANK_INDEX);
+                                      EnableWindow(hwndMain, TRUE);  // as a second start does
+                                      headless::click(pagePoint.x, pagePoint.y);
+                                      PostMessageA(hwndMain, WM_CHAR, 'c', 0);
+                                      PostMessageA(hwndMain, WM_COMMAND, IDC_DOWN, 0);
+                                  },
+                                  pause(300),
+                                  [&] {
+                                      EXPECT_EQ(lpDib[(460 - 1 - (pagePoint.y - 70)) * 660 + pagePoint.x - 70],
+                                                BLANK_INDEX)
+                                          << "the click filled";
+                                      EXPECT_EQ(pageCleared, 0) << "the character cleared";
+                                      EXPECT_EQ(currentPage, 0) << "the command turned the page";
+                                      EXPECT_EQ(inputBlocked, 1);
+                                      steps++;
+                                  },
+                                  Key(VK_ESCAPE), pause(100)}));
+    EXPECT_EQ(steps, 1);
+}
 
 // ---- the About dialog --------------------------------------------------------------
 
@@ -366,9 +415,11 @@ INSTANTIATE_TEST_SUITE_P(Causes, EndingScreen,
 
 TEST_F(DialogScenario, without_memory_for_the_template_the_menu_is_skipped_after_a_box) {
     int steps = 0;
+    headless::draw_message_boxes(true);
     std::vector<Step> script = LeaveIntroSteps();
     script.push_back([] { headless::fail_allocations(DIALOG_TEMPLATE_BYTES, 1); });
     Append(script, Press(Click(infoButton)));
+    script.push_back(Key(VK_RETURN));  // answers the box
     script.push_back([&] {
         ASSERT_EQ(headless::message_boxes().size(), 1u);
         const headless::MessageBoxRecord& box = headless::message_boxes()[0];
@@ -391,12 +442,41 @@ TEST_F(DialogScenario, without_memory_for_the_template_the_menu_is_skipped_after
     EXPECT_EQ(steps, 2);
 }
 
+// A colouring-screen paint that comes inside a message box's loop leaves the main window
+// disabled under the box and the keyboard focus on the box.
+TEST_F(DialogScenario, a_paint_under_a_message_box_leaves_the_box_in_charge) {
+    headless::draw_message_boxes(true);
+    int steps = 0;
+    std::vector<Step> script = LeaveIntroSteps();
+    script.push_back([] { headless::fail_allocations(DIALOG_TEMPLATE_BYTES, 1); });
+    script.push_back(Click(infoButton));  // the "Insufficient memory." box opens
+    script.push_back([] { InvalidateRect(hwndMain, nullptr, FALSE); });
+    script.push_back(pause(100));
+    script.push_back([&] {
+        EXPECT_TRUE(headless::message_boxes().empty()) << "the box is still open";
+        EXPECT_FALSE(IsWindowEnabled(hwndMain)) << "the paint enabled the main window under the box";
+        EXPECT_NE(GetFocus(), hwndMain) << "the paint took the focus from the box";
+        steps++;
+        headless::key(VK_RETURN);
+    });
+    script.push_back([&] {
+        EXPECT_EQ(headless::message_boxes().size(), 1u) << "Enter answered the box";
+        EXPECT_TRUE(IsWindowEnabled(hwndMain));
+        steps++;
+    });
+    Append(script, QuitProgram());
+    program.Run(script);
+    EXPECT_EQ(steps, 2);
+}
+
 TEST_F(DialogScenario, without_memory_for_the_ending_screen_the_program_still_ends) {
+    headless::draw_message_boxes(true);
     std::vector<Step> script = LeaveIntroSteps();
     script.push_back([] {
         headless::fail_allocations(DIALOG_TEMPLATE_BYTES, 1);
         headless::request_close();
     });
+    script.push_back(Key(VK_RETURN));  // answers the box
     script.push_back(pause(300));
     const int code = program.Run(script);
     EXPECT_EQ(code, 0);

@@ -1,0 +1,46 @@
+#!/bin/sh
+# CPU time and wakeups per thread of the real program left idle on its intro screen.
+#   bench/audio/idle_cpu.sh PROGRAM [music|silent] [SECONDS]
+# Runs PROGRAM (the SDL build) on $DISPLAY in a scratch folder holding the supplied data,
+# with (music) or without (silent) the song, and SDL's disk audio driver writing to
+# /dev/null in real time where no sound card is; waits 3 s for start-up, then measures
+# SECONDS (default 20). Prints per thread: name, % of a core, wakeups per second.
+set -eu
+program=$(readlink -f "$1")
+mode=${2:-music}
+seconds=${3:-20}
+root=$(cd "$(dirname "$0")/../.." && pwd)
+work=$(mktemp -d)
+export XDG_RUNTIME_DIR="$work/run"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+cp "$root"/data/*.col "$work"/
+[ "$mode" = music ] && cp "$root"/data/mellowtint.mid "$work"/
+: "${SDL_AUDIODRIVER:=disk}" "${SDL_DISKAUDIOFILE:=/dev/null}"
+export SDL_AUDIODRIVER SDL_DISKAUDIOFILE
+cd "$work"
+"$program" >/dev/null 2>&1 &
+pid=$!
+sleep 3
+
+# tid name cpu-ns switches, one line per thread
+sample() {
+    for task in /proc/$pid/task/*; do
+        tid=${task##*/}
+        name=$(tr ' ' '_' < "$task/comm")
+        ns=$(cut -d' ' -f1 "$task/schedstat")
+        switches=$(awk '/ctxt_switches/ { n += $2 } END { print n }' "$task/status")
+        echo "$tid $name $ns $switches"
+    done
+}
+sample | sort > "$work/before"
+sleep "$seconds"
+sample | sort > "$work/after"
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+
+echo "idle on the intro screen, $mode, $seconds s"
+join "$work/before" "$work/after" | awk -v s="$seconds" '
+    { cpu = ($6 - $3) / (s * 1e7); wake = ($7 - $4) / s; total += cpu; wakes += wake
+      printf "  %-16s %6.3f %% of a core %8.1f wakeups/s\n", $2, cpu, wake }
+    END { printf "  %-16s %6.3f %% of a core %8.1f wakeups/s\n", "whole program", total, wakes }'
+rm -rf "$work"

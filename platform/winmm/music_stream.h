@@ -1,0 +1,86 @@
+// The synthesiser's part of the mix. FluidSynth runs at 64 kHz, where one of its own
+// 64-frame blocks lasts exactly 1 ms, the timer's period: each MIDI message is applied
+// at the start of the block of its time, so it sounds at the sample of its period.
+// libsoxr brings the stream to the mixer's rate.
+//
+// Times map to blocks at a fixed delay behind the clock (`delay`, longer than a timer
+// burst plus two audio blocks), so that every message of a period has been queued before
+// its block is rendered. Messages from timer callbacks carry their period's due time;
+// the first of a timer whose periods fall between two blocks moves the block grid onto
+// them (under 1 ms, once per timer). Others carry the time they were sent. When the
+// stream has been silent for a while it stops rendering (nothing sounds, nothing is
+// queued) and takes up the clock afresh when the next message comes.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <mutex>
+#include <vector>
+
+#include "winmm/resample.h"
+
+typedef struct _fluid_synth_t fluid_synth_t;
+
+namespace winmm {
+
+class MusicStream {
+public:
+    using Clock = std::chrono::steady_clock;
+    static constexpr int synth_rate = 64000;
+    static constexpr uint32_t reset_message = 0xFFFFFFFF;  // pedals up and all notes off
+    static constexpr auto delay = std::chrono::milliseconds(80);
+
+    struct Stats {
+        uint64_t late = 0;     // messages applied more than a block after their time
+        uint64_t resyncs = 0;  // times the stream had drifted from the clock and was reset to it
+    };
+
+    explicit MusicStream(int output_rate);
+
+    // The caller holds the mixer's lock for these three.
+    void set_synth(fluid_synth_t* synth);  // null: none (pending messages are dropped)
+    // Adds the music of the next `frames` output frames to out, as heard at `now`.
+    void render(float* out, int frames, Clock::time_point now);
+    bool silent() const { return !synth_ || quiet_; }
+
+    // From any thread: a message to play at `at`; `timed`: at is a timer period's due time.
+    // Returns true when the stream was silent (the caller wakes the device).
+    bool queue(uint32_t message, Clock::time_point at, bool timed);
+
+    // Fading out (the synthesiser about to go): true once the fade has been heard.
+    void fade_out() { fading_ = true; }
+    bool faded() const { return fading_ && fade_step_ == 0; }
+
+    Stats stats();
+
+private:
+    struct Pending {
+        Clock::time_point at;
+        uint32_t message;
+        bool timed;
+    };
+
+    void take_up_clock(Clock::time_point now);
+    void render_block(float* stereo);
+    void apply(uint32_t message);
+
+    const int output_rate_;
+    fluid_synth_t* synth_ = nullptr;
+    StereoResampler resampler_;
+    std::vector<float> synthesised_;  // the synthesiser's blocks of one pull, stereo
+    std::vector<Pending> due_;        // the messages of one block
+    std::vector<float> converted_;  // output frames made but not yet pulled, stereo
+    Clock::time_point base_{};      // time of block 0
+    int64_t block_index_ = 0;       // the next block to render
+    bool quiet_ = true;
+    int quiet_frames_ = 0;
+    bool fading_ = false;
+    int fade_step_ = 0;
+
+    std::mutex queue_mutex_;  // pending and stats, against the senders' threads
+    std::vector<Pending> pending_;
+    bool woken_ = false;  // a message came since the stream went quiet
+    Stats stats_;
+};
+
+}  // namespace winmm

@@ -1,0 +1,83 @@
+// The mellowtint executable's own answers, before the program runs: --version and --help
+// exit 0, a command line it cannot use exits 2 with one line, and with no display it
+// says so in one line and exits 1 before it makes any folder or takes the instance lock.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Result {
+    int code = -1;
+    std::string out, err;
+};
+
+class Executable : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("executable_test-" + std::to_string(getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir / "run");
+        fs::permissions(dir / "run", fs::perms::owner_all);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    static std::string slurp(const fs::path& path) {
+        std::ostringstream text;
+        text << std::ifstream(path).rdbuf();
+        return text.str();
+    }
+
+    // Runs the executable in an environment with no display, a home of its own and the
+    // given runtime folder.
+    Result run_with(const std::string& runtime_dir, const std::string& args) {
+        std::string command = "env -i PATH=/usr/bin:/bin HOME=" + (dir / "home").string() +
+                              (runtime_dir.empty() ? "" : " XDG_RUNTIME_DIR=" + runtime_dir) + " DISPLAY=:9876 " +
+                              MELLOWTINT_EXECUTABLE + " " + args + " > " + (dir / "out").string() + " 2> " +
+                              (dir / "err").string();
+        int status = std::system(command.c_str());
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(dir / "out"), slurp(dir / "err")};
+    }
+    Result run(const std::string& args) { return run_with((dir / "run").string(), args); }
+
+    fs::path dir;
+};
+
+TEST_F(Executable, version_and_help_answer_and_exit_0) {
+    Result version = run("--version");
+    EXPECT_EQ(version.code, 0);
+    EXPECT_EQ(version.out.rfind("Mellowtint ", 0), 0u) << version.out;
+    Result help = run("--help --windowed");
+    EXPECT_EQ(help.code, 0);
+    EXPECT_NE(help.out.find("--no-music"), std::string::npos);
+}
+
+TEST_F(Executable, a_command_line_it_cannot_use_gives_one_line_and_exit_2) {
+    for (const char* args : {"--fullscreen", "--data-dir", "extra"}) {
+        Result result = run(args);
+        EXPECT_EQ(result.code, 2) << args;
+        EXPECT_EQ(result.err.rfind("mellowtint: ", 0), 0u) << result.err;
+        EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+    }
+}
+
+TEST_F(Executable, without_a_display_it_says_so_and_exits_1_before_making_anything) {
+    Result bare = run_with("", "--windowed");  // not even XDG_RUNTIME_DIR
+    EXPECT_EQ(bare.code, 1);
+    EXPECT_EQ(std::count(bare.err.begin(), bare.err.end(), '\n'), 1) << bare.err;
+    Result result = run("--windowed");
+    EXPECT_EQ(result.code, 1);
+    EXPECT_NE(result.err.find("mellowtint: no display could be opened"), std::string::npos) << result.err;
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+    EXPECT_FALSE(fs::exists(dir / "home")) << "no data folder made";
+    EXPECT_TRUE(fs::is_empty(dir / "run")) << "no instance lock or socket taken";
+}
+
+}  // namespace

@@ -1,0 +1,62 @@
+// The smooth scaler of the SDL host: at the screen's own size it copies the screen, a
+// plain colour stays that colour at any size, values between two pixels are mixed, and
+// any band of rows is the same as in a whole scaling.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "host/sdl/smooth_scale.h"
+
+namespace {
+
+std::vector<uint32_t> scaled(const std::vector<uint32_t>& screen, int width, int height, int top, int bottom) {
+    std::vector<uint32_t> out(size_t(width) * height, 0xDEADBEEF);
+    host::sdl::SmoothScale(width, height).rows(screen.data(), 800, out.data(), width, top, bottom);
+    return out;
+}
+
+std::vector<uint32_t> pattern() {
+    std::vector<uint32_t> screen(800 * 600);
+    for (size_t i = 0; i < screen.size(); ++i) screen[i] = uint32_t(i * 2654435761u) & 0x00FFFFFF;
+    return screen;
+}
+
+TEST(SmoothScale, at_the_screens_own_size_it_copies_the_screen) {
+    std::vector<uint32_t> screen = pattern();
+    EXPECT_EQ(scaled(screen, 800, 600, 0, 600), screen);
+}
+
+TEST(SmoothScale, a_plain_colour_stays_that_colour_at_every_size) {
+    std::vector<uint32_t> screen(800 * 600, 0x00C08040);
+    for (auto [w, h] : {std::pair{1024, 768}, {1440, 1080}, {640, 480}, {2880, 2160}})
+        for (uint32_t pixel : scaled(screen, w, h, 0, h)) ASSERT_EQ(pixel, 0x00C08040u) << w << "x" << h;
+}
+
+TEST(SmoothScale, a_pixel_between_black_and_white_columns_is_grey) {
+    std::vector<uint32_t> screen(800 * 600);
+    for (int y = 0; y < 600; ++y)
+        for (int x = 400; x < 800; ++x) screen[size_t(y) * 800 + x] = 0x00FFFFFF;
+    std::vector<uint32_t> out = scaled(screen, 1600, 1200, 0, 1200);  // twice: column 799 samples x = 399.25
+    uint32_t grey = out[600 * 1600 + 799] & 0xFF;
+    EXPECT_GT(grey, 0x30u);
+    EXPECT_LT(grey, 0x50u);
+    EXPECT_EQ(out[600 * 1600 + 790], 0u);
+    EXPECT_EQ(out[600 * 1600 + 810], 0x00FFFFFFu);
+}
+
+TEST(SmoothScale, a_band_of_rows_equals_the_same_rows_of_a_whole_scaling) {
+    std::vector<uint32_t> screen = pattern();
+    std::vector<uint32_t> whole = scaled(screen, 1024, 768, 0, 768);
+    host::sdl::SmoothScale scale(1024, 768);
+    int top = 0, bottom = 0;
+    scale.target_rows(101, 207, top, bottom);
+    EXPECT_LE(top, 129);  // 101 * 1.28
+    EXPECT_GE(bottom, 265);  // 207 * 1.28
+    std::vector<uint32_t> band(whole.size(), 0xDEADBEEF);
+    scale.rows(screen.data(), 800, band.data(), 1024, top, bottom);
+    for (int y = top; y < bottom; ++y)
+        for (int x = 0; x < 1024; ++x) ASSERT_EQ(band[size_t(y) * 1024 + x], whole[size_t(y) * 1024 + x]) << x << "," << y;
+    EXPECT_EQ(band[size_t(top - 1) * 1024], 0xDEADBEEFu) << "rows outside the band stay untouched";
+}
+
+}  // namespace
