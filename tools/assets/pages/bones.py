@@ -81,7 +81,7 @@ def tulip(p, x, y, h, lean, name):
 
 def kite(p, cx, cy):
     top, right, bottom, left = (cx, cy - 44), (cx + 32, cy - 6), (cx, cy + 52), (cx - 32, cy - 6)
-    p.curve([bottom, (cx - 34, cy + 86), (cx - 70, cy + 116), (cx - 100, cy + 126)], width=3)
+    p.curve([bottom, (cx - 12, cy + 80), (cx - 26, cy + 110), (cx - 34, cy + 138)], width=3)
     tail = [bottom, (cx + 42, cy + 56), (cx + 84, cy + 40), (cx + 126, cy + 54)]
     p.curve(tail, width=3)
     for k, (x, y) in enumerate(tail[1:]):
@@ -177,10 +177,11 @@ def puppy(p):
 
 def draw():
     p = Page()
-    rainbow(p, 556, 176, [100, 88, 76, 64, 52], 'rainbow')
-    cloud(p, [(442, 184, 16), (464, 170, 24), (492, 176, 22), (514, 190, 14), (476, 194, 16)],
+    # the rainbow and its clouds stand clear of the puppy's ear, so the sky is one region
+    rainbow(p, 566, 176, [100, 88, 76, 64, 52], 'rainbow')
+    cloud(p, [(470, 186, 14), (484, 170, 24), (510, 176, 22), (528, 190, 14), (496, 194, 16)],
           'cloud left')
-    cloud(p, [(598, 188, 14), (622, 172, 24), (650, 180, 22), (670, 192, 14), (632, 196, 16)],
+    cloud(p, [(608, 188, 14), (632, 172, 24), (660, 180, 22), (680, 192, 14), (642, 196, 16)],
           'cloud right')
     p.seed('sky', 300, 40)
     kite(p, 84, 52)
