@@ -62,6 +62,9 @@ as_user() {
 log "chroot in $root"
 timed "$root.debootstrap.log" "debootstrap --variant=minbase bookworm" debootstrap --variant=minbase bookworm "$root" "$mirror"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
+# The chroot's root a mount point of its own, as a machine's root is (mount namespaces,
+# which the print tests' private CUPS server uses, need it).
+bind "$root" / --bind
 bind /proc /proc --bind
 bind /sys /sys --bind
 bind /dev /dev --bind

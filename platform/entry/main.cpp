@@ -28,7 +28,10 @@ bool enter_data_dir(const std::string& given) {
     std::vector<std::string> copied;
     std::string error;
     if (!entry::seed_data_dir(entry::supplied_data_dir(), dir, copied, error)) return fail(error), false;
-    if (!copied.empty()) printf("mellowtint: copied %zu supplied files into %s\n", copied.size(), dir.c_str());
+    if (!copied.empty()) {
+        printf("mellowtint: copied %zu supplied files into %s\n", copied.size(), dir.c_str());
+        fflush(stdout);  // before the program runs, also where stdout is a pipe
+    }
     if (chdir(dir.c_str()) != 0) return fail("cannot change into " + dir), false;
     return true;
 }

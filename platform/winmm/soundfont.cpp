@@ -70,13 +70,15 @@ bool load(fluid_synth_t* synth, const std::string& path) {
 }  // namespace
 
 bool load_soundfont(fluid_synth_t* synth, fluid_settings_t* settings) {
-    static std::atomic<bool> told{false};
+    static std::atomic<bool> told{false}, named{false};
     const char* chosen = std::getenv(environment_variable);
     for (const std::string& path : candidates(settings)) {
         auto start = std::chrono::steady_clock::now();
         if (load(synth, path)) {
             auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
-            kernel::log_line("music: SoundFont " + path + " (loaded in " + std::to_string(ms.count()) + " ms)");
+            // Named on stderr at the first load, so that whoever starts the program sees which.
+            kernel::log_line("music: SoundFont " + path + " (loaded in " + std::to_string(ms.count()) + " ms)",
+                             named.exchange(true) ? kernel::Also::Nothing : kernel::Also::Stderr);
             return true;
         }
         if (chosen && path == chosen) kernel::log_line(std::string("music: ") + environment_variable + " names no General MIDI SoundFont: " + path, kernel::Also::Stderr);
