@@ -1,24 +1,24 @@
 #!/bin/sh
 # CPU time and wakeups per thread of the real program left idle on its intro screen.
 #   bench/audio/idle_cpu.sh PROGRAM [music|silent] [SECONDS]
-# Runs PROGRAM (the SDL build) on $DISPLAY in a scratch folder holding the supplied data,
-# with (music) or without (silent) the song, and SDL's disk audio driver writing to
-# /dev/null in real time where no sound card is; waits 3 s for start-up, then measures
-# SECONDS (default 20). Prints per thread: name, % of a core, wakeups per second.
+# Runs PROGRAM (the SDL build) on $DISPLAY with a scratch data folder, with the music or
+# without it (--no-music), and SDL's disk audio driver writing to /dev/null in real time
+# where no sound card is; waits 3 s for start-up, then measures SECONDS (default 20).
+# Prints per thread: name, % of a core, wakeups per second.
 set -eu
 program=$(readlink -f "$1")
 mode=${2:-music}
 seconds=${3:-20}
-root=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
 export XDG_RUNTIME_DIR="$work/run"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-cp "$root"/data/*.col "$work"/
-[ "$mode" = music ] && cp "$root"/data/mellowtint.mid "$work"/
+export XDG_DATA_HOME="$work/data"
+music=
+[ "$mode" = music ] || music=--no-music
 : "${SDL_AUDIODRIVER:=disk}" "${SDL_DISKAUDIOFILE:=/dev/null}"
 export SDL_AUDIODRIVER SDL_DISKAUDIOFILE
 cd "$work"
-"$program" >/dev/null 2>&1 &
+"$program" --data-dir "$work/pages" $music >/dev/null 2>&1 &
 pid=$!
 sleep 3
 

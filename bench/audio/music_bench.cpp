@@ -1,6 +1,7 @@
 // Sound on the headless host, heard as a sound card hears it (the real-time capture):
 // - the song of the program played by its sequencer for 20 s: CPU and wakeups of the
-//   timer thread and of the audio thread, and the mixer's late messages and resyncs;
+//   timer thread and of the audio thread, the mixer's late messages and resyncs, and the
+//   note-ons' due times against the file's own note times;
 // - the timing error of notes sent from a 1 ms timer, measured in the rendered samples;
 // - an 8 kHz tone at 22050 Hz through the effect path: its strongest image;
 // - the steps at the start and stop of a loop and at the music's close;
@@ -20,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include "audio/midi_file.h"
 #include "audio/midi_player.h"
 #include "headless.h"
 #include "win32.h"
@@ -84,10 +86,84 @@ std::vector<uint8_t> read_file(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
+struct FileNote {
+    uint32_t message;
+    double ms;
+};
+
+// The note-ons of the song with their times in the file (ticks through its tempo map).
+std::vector<FileNote> file_notes(const std::string& path) {
+    MidiSong song = {};
+    if (LoadMidiFile(path.c_str(), &song)) return {};
+    struct Event {
+        long tick;
+        int track;
+        uint32_t message;  // 0: a tempo change to `tempo`
+        int tempo;
+    };
+    std::vector<Event> events;
+    for (int t = 0; t < song.trackCount; ++t) {
+        const BYTE* p = song.tracks[t].data;
+        const BYTE* end = p + song.tracks[t].length;
+        long tick = 0;
+        int status = 0;
+        while (p < end) {
+            tick += ReadVarLen(&p, end);
+            int first = ReadTrackByte(&p, end);
+            if (first == 0xFF) {
+                int type = ReadTrackByte(&p, end);
+                int32_t length = ReadVarLen(&p, end);
+                if (type == 0x51) events.push_back({tick, t, 0, p[0] << 16 | p[1] << 8 | p[2]});
+                SkipTrackBytes(&p, end, uint32_t(length));
+                if (type == 0x2F) break;
+            } else if (first >= 0xF0) {
+                SkipTrackBytes(&p, end, uint32_t(ReadVarLen(&p, end)));
+            } else {
+                int data1 = first;
+                if (first >= 0x80) status = first, data1 = ReadTrackByte(&p, end);
+                int data2 = (status & 0xF0) == 0xC0 || (status & 0xF0) == 0xD0 ? 0 : ReadTrackByte(&p, end);
+                if ((status & 0xF0) == 0x90 && data2 > 0) events.push_back({tick, t, uint32_t(status | data1 << 8 | data2 << 16), 0});
+            }
+        }
+    }
+    FreeMidiSong(&song);
+    std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) { return a.tick < b.tick; });
+    std::vector<FileNote> notes;
+    double ms = 0, tempo = MIDI_DEFAULT_TEMPO;
+    long last = 0;
+    for (const Event& e : events) {
+        ms += double(e.tick - last) * tempo / 1000.0 / song.division;
+        last = e.tick;
+        if (e.message) notes.push_back({e.message, ms});
+        else tempo = e.tempo;
+    }
+    return notes;
+}
+
+// The largest distance, over the recorded note-ons, from the file's time of the same
+// note (the nearest of that message), both taken from the first note-on.
+double largest_schedule_error(const std::vector<headless::MidiRecord>& records, const std::vector<FileNote>& notes) {
+    std::vector<headless::MidiRecord> ons;
+    for (const auto& r : records) {
+        if ((r.message & 0xF0) == 0x90 && (r.message >> 16 & 0x7F)) ons.push_back(r);
+    }
+    if (ons.empty() || notes.empty()) return -1;
+    double worst = 0;
+    for (const auto& r : ons) {
+        double heard = double(r.time_ms - ons[0].time_ms), nearest = 1e9;
+        for (const FileNote& n : notes) {
+            if (n.message == r.message) nearest = std::min(nearest, std::fabs(n.ms - notes[0].ms - heard));
+        }
+        worst = std::max(worst, nearest);
+    }
+    return worst;
+}
+
 void song_for_20_seconds() {
     std::string song = std::string(MELLOWTINT_SOURCE_DIR) + "/data/mellowtint.mid";
     player.Open();
     headless::capture_audio(true);
+    headless::clear_audio_records();
     player.Play(song.c_str());
     std::this_thread::sleep_for(1s);
     auto stats0 = winmm::mixer::music_stats();
@@ -96,6 +172,7 @@ void song_for_20_seconds() {
     ThreadTimes timer1 = thread_times("mm-timer"), audio1 = thread_times("audio-capture");
     auto stats1 = winmm::mixer::music_stats();
     auto music = headless::captured_audio();
+    auto records = headless::recorded_midi();
     player.Close();
     auto closing = headless::captured_audio();
     headless::capture_audio(false);
@@ -104,6 +181,8 @@ void song_for_20_seconds() {
                 double(timer1.switches - timer0.switches) / 20);
     std::printf("  audio thread  %.3f %% of a core, %.0f wakeups/s (synthesiser, resampler, mixer)\n",
                 100 * (audio1.cpu_s - audio0.cpu_s) / 20, double(audio1.switches - audio0.switches) / 20);
+    std::printf("  note-ons against the file's note times: largest difference %.2f ms (the timer's period is 1 ms)\n",
+                largest_schedule_error(records, file_notes(song)));
     std::printf("  late messages %llu, resyncs %llu\n", (unsigned long long)(stats1.late - stats0.late),
                 (unsigned long long)(stats1.resyncs - stats0.resyncs));
     Level level = level_of(std::vector<float>(music.begin() + rate * 2, music.end()));

@@ -21,7 +21,7 @@ struct Media {
     int left = 0, right = 0, top = 0, bottom = 0;  // margins, the same unit
 };
 
-// A4 (210 x 297 mm) unless the locale's paper is narrower than 215 mm (Letter).
+// A4 (210 x 297 mm), or Letter when the locale's paper is 215 mm wide or more.
 Media locale_paper() {
     Media media{21000, 29700};
     if (locale_t paper = newlocale(LC_PAPER_MASK, "", static_cast<locale_t>(0))) {
@@ -33,18 +33,42 @@ Media locale_paper() {
     return media;
 }
 
-bool default_media(cups_dest_t* dest, cups_dinfo_t* info, Media& media) {
-    ipp_attribute_t* name = cupsFindDestDefault(CUPS_HTTP_DEFAULT, dest, info, CUPS_MEDIA);
+bool media_by_name(cups_dest_t* dest, cups_dinfo_t* info, const char* name, Media& media) {
     cups_size_t size{};
-    if (!name || !cupsGetDestMediaByName(CUPS_HTTP_DEFAULT, dest, info, ippGetString(name, 0, nullptr),
-                                         CUPS_MEDIA_FLAGS_DEFAULT, &size))
+    if (!name || !*name || !cupsGetDestMediaByName(CUPS_HTTP_DEFAULT, dest, info, name, CUPS_MEDIA_FLAGS_DEFAULT, &size))
         return false;
-    if (size.width <= 0 || size.length <= 0) return false;
     media = Media{size.width, size.length, size.left, size.right, size.top, size.bottom};
-    return true;
+    return media.width > 0 && media.length > 0;
 }
 
-// Dots per inch of printer-resolution-default; 0 when it is not reported.
+int integer_member(ipp_t* collection, const char* name) {
+    ipp_attribute_t* attr = ippFindAttribute(collection, name, IPP_TAG_INTEGER);
+    return attr ? ippGetInteger(attr, 0) : 0;
+}
+
+// A media-col value: media-size and the margins.
+bool media_from_collection(ipp_attribute_t* attr, Media& media) {
+    if (!attr || ippGetValueTag(attr) != IPP_TAG_BEGIN_COLLECTION) return false;
+    ipp_t* col = ippGetCollection(attr, 0);
+    ipp_attribute_t* size_attr = ippFindAttribute(col, "media-size", IPP_TAG_BEGIN_COLLECTION);
+    if (!size_attr) return false;
+    ipp_t* size = ippGetCollection(size_attr, 0);
+    media = Media{integer_member(size, "x-dimension"), integer_member(size, "y-dimension"),
+                  integer_member(col, "media-left-margin"), integer_member(col, "media-right-margin"),
+                  integer_member(col, "media-top-margin"), integer_member(col, "media-bottom-margin")};
+    return media.width > 0 && media.length > 0;
+}
+
+// The media the user chose for the destination (lpoptions), else the destination's
+// media-col-default (some queues name their default media only there), else media-default.
+bool default_media(cups_dest_t* dest, cups_dinfo_t* info, Media& media) {
+    if (media_by_name(dest, info, cupsGetOption(CUPS_MEDIA, dest->num_options, dest->options), media)) return true;
+    if (media_from_collection(cupsFindDestDefault(CUPS_HTTP_DEFAULT, dest, info, "media-col"), media)) return true;
+    ipp_attribute_t* name = cupsFindDestDefault(CUPS_HTTP_DEFAULT, dest, info, CUPS_MEDIA);
+    return name && media_by_name(dest, info, ippGetString(name, 0, nullptr), media);
+}
+
+// Dots per inch of printer-resolution-default; left as they are when it is not reported.
 void default_resolution(cups_dest_t* dest, cups_dinfo_t* info, int& dpi_x, int& dpi_y) {
     ipp_attribute_t* attr = cupsFindDestDefault(CUPS_HTTP_DEFAULT, dest, info, "printer-resolution");
     if (!attr || ippGetValueTag(attr) != IPP_TAG_RESOLUTION) return;

@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "host/host.h"
+#include "kernel/diagnostics.h"
 #include "winmm/effect_voice.h"
 
 namespace winmm::mixer {
@@ -60,7 +61,10 @@ void wake_device(bool wake) {
 
 bool open_device() {
     Mixer& m = state();
-    std::call_once(m.open_once, [&] { m.opened = host::audio_open(sample_rate, pull, nullptr); });
+    std::call_once(m.open_once, [&] {
+        m.opened = host::audio_open(sample_rate, pull, nullptr);
+        if (!m.opened) kernel::log_line("sound is off: no audio device could be opened", kernel::Also::Stderr);
+    });
     return m.opened;
 }
 

@@ -51,7 +51,7 @@ void MusicStream::set_synth(fluid_synth_t* synth) {
 
 bool MusicStream::queue(uint32_t message, Clock::time_point at, bool timed) {
     std::lock_guard lock(queue_mutex_);
-    if (pending_.size() >= pending_limit) pending_.erase(pending_.begin());
+    if (pending_.size() >= pending_limit) pending_.pop_front();
     // In time order; a message sent at the same time as others goes after them.
     auto after = std::upper_bound(pending_.begin(), pending_.end(), at,
                                   [](Clock::time_point t, const Pending& p) { return t < p.at; });
@@ -76,6 +76,20 @@ void MusicStream::render(float* out, int frames, Clock::time_point now) {
         std::lock_guard lock(queue_mutex_);
         if (!woken_) return;  // nothing sounds and nothing is to come: render nothing
     }
+    keep_to_clock(now);
+    convert_at_least(frames);
+    float peak = 0;
+    for (int i = 0; i < 2 * frames; ++i) {
+        if (fading_ && i % 2 == 0 && fade_step_ > 0) --fade_step_;
+        const float sample = converted_[size_t(i)] * float(fade_step_) / fade_frames;
+        out[i] += sample;
+        peak = std::max(peak, std::fabs(sample));
+    }
+    converted_.erase(converted_.begin(), converted_.begin() + 2 * frames);
+    note_quiet(peak, frames);
+}
+
+void MusicStream::keep_to_clock(Clock::time_point now) {
     const auto lag = now - (base_ + block_index_ * block_time);
     if (quiet_) {
         take_up_clock(now);
@@ -87,7 +101,10 @@ void MusicStream::render(float* out, int frames, Clock::time_point now) {
         std::lock_guard lock(queue_mutex_);
         ++stats_.resyncs;
     }
-    // Whole blocks for the pull, converted at once; the few frames over stay for the next.
+}
+
+void MusicStream::convert_at_least(int frames) {
+    // Whole blocks, converted at once; the few frames over stay for the next pull.
     while (converted_.size() < size_t(2 * frames)) {
         const size_t missing = size_t(2 * frames) - converted_.size();
         const size_t blocks = missing / 2 * synth_rate / output_rate_ / block_frames + 1;
@@ -95,22 +112,17 @@ void MusicStream::render(float* out, int frames, Clock::time_point now) {
         for (size_t b = 0; b < blocks; ++b) render_block(&synthesised_[2 * block_frames * b]);
         resampler_.convert(synthesised_.data(), int(block_frames * blocks), converted_);
     }
-    float peak = 0;
-    for (int i = 0; i < 2 * frames; ++i) {
-        if (fading_ && i % 2 == 0 && fade_step_ > 0) --fade_step_;
-        const float sample = converted_[size_t(i)] * float(fade_step_) / fade_frames;
-        out[i] += sample;
-        peak = std::max(peak, std::fabs(sample));
-    }
-    converted_.erase(converted_.begin(), converted_.begin() + 2 * frames);
+}
+
+void MusicStream::note_quiet(float peak, int frames) {
     // Silent long enough, with no voice left and nothing queued: stop rendering.
-    quiet_frames_ = peak < quiet_level && fluid_synth_get_active_voice_count(synth_) == 0 ? quiet_frames_ + frames : 0;
-    if (quiet_frames_ >= output_rate_ / 1000 * quiet_ms) {
-        std::lock_guard lock(queue_mutex_);
-        if (pending_.empty()) {
-            quiet_ = true;
-            woken_ = false;
-        }
+    const bool silent = peak < quiet_level && fluid_synth_get_active_voice_count(synth_) == 0;
+    quiet_frames_ = silent ? quiet_frames_ + frames : 0;
+    if (quiet_frames_ < output_rate_ / 1000 * quiet_ms) return;
+    std::lock_guard lock(queue_mutex_);
+    if (pending_.empty()) {
+        quiet_ = true;
+        woken_ = false;
     }
 }
 

@@ -14,6 +14,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <deque>
 #include <mutex>
 #include <vector>
 
@@ -61,6 +62,9 @@ private:
     };
 
     void take_up_clock(Clock::time_point now);
+    void keep_to_clock(Clock::time_point now);  // after silence, or drift: back to the delay
+    void convert_at_least(int frames);          // output frames ready
+    void note_quiet(float peak, int frames);    // stops rendering after a long silence
     void render_block(float* stereo);
     void apply(uint32_t message);
 
@@ -78,7 +82,7 @@ private:
     int fade_step_ = 0;
 
     std::mutex queue_mutex_;  // pending and stats, against the senders' threads
-    std::vector<Pending> pending_;
+    std::deque<Pending> pending_;  // in time order; nearly always added at the end
     bool woken_ = false;  // a message came since the stream went quiet
     Stats stats_;
 };

@@ -14,8 +14,12 @@ MidiPlayer player;
 TEST(NoAudioDevice, effects_and_music_are_off_and_the_sequencer_runs_nothing) {
     headless::fail_audio(true);
     auto image = midi_bytes::bytes({'R', 'I', 'F', 'F', 4, 0, 0, 0, 'W', 'A', 'V', 'E'});
+    testing::internal::CaptureStderr();
     EXPECT_FALSE(PlaySoundA(image.data(), nullptr, SND_ASYNC | SND_MEMORY));
-    EXPECT_EQ(headless::recorded_sounds().size(), 1u) << "the call is still seen";
+    EXPECT_FALSE(PlaySoundA(image.data(), nullptr, SND_ASYNC | SND_MEMORY));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "mellowtint: sound is off: no audio device could be opened\n")
+        << "said once";
+    EXPECT_EQ(headless::recorded_sounds().size(), 2u) << "the calls are still seen";
     HMIDIOUT device;
     EXPECT_EQ(midiOutOpen(&device, 0, 0, 0, CALLBACK_NULL), MIDIERR_NODEVICE);
     EXPECT_EQ(device, nullptr);

@@ -49,11 +49,6 @@ std::string PdfBackendConfig(const fs::path& d)
            "\nGrp root\n";
 }
 
-bool ToolPresent(const std::string& path)
-{
-    return access(path.c_str(), X_OK) == 0;
-}
-
 }  // namespace
 
 CupsServer::CupsServer()
@@ -64,9 +59,14 @@ CupsServer::CupsServer()
 
 bool CupsServer::Start()
 {
+    if (geteuid() != 0) {
+        error = "the print tests need root: the cups-pdf backend runs only as root, and the private server binds "
+                "its own cups-pdf settings in a mount namespace";
+        return false;
+    }
     for (const char* tool : {"/usr/sbin/cupsd", "/usr/sbin/lpadmin", "/usr/lib/cups/backend/cups-pdf", "/usr/bin/pdftoppm",
                              "/usr/bin/unshare", pdfPpd}) {
-        if (!ToolPresent(tool) && access(tool, R_OK) != 0) {
+        if (access(tool, F_OK) != 0) {
             error = std::string("missing ") + tool + " (packages cups-daemon, cups-client, printer-driver-cups-pdf, "
                     "poppler-utils, util-linux)";
             return false;
@@ -93,8 +93,6 @@ bool CupsServer::Start()
                          (directory / "cupsd.conf").string() + "' -s '" + (directory / "cups-files.conf").string() +
                          "' > '" + (directory / "log/cupsd.out").string() + "' 2>&1";
     std::vector<std::string> args = {"/usr/bin/unshare", "--mount", "--propagation", "private", "/bin/sh", "-c", script};
-    if (geteuid() != 0)
-        args.insert(args.begin() + 1, "--map-root-user");
     std::vector<char*> argv;
     for (std::string& a : args)
         argv.push_back(a.data());
@@ -121,7 +119,7 @@ bool CupsServer::Start()
             pid = -1;
             std::ifstream log(directory / "log/cupsd.out");
             std::string why((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
-            error = "cupsd ended at once (a mount namespace needs root or user namespaces): " + why;
+            error = "cupsd ended at once (is a mount namespace allowed here?): " + why;
             return false;
         }
         if (http_t* http = httpConnect2(socket.c_str(), 0, nullptr, AF_UNSPEC, HTTP_ENCRYPTION_NEVER, 1, 1000, nullptr)) {

@@ -2,8 +2,8 @@
 // temporary directory, its queues on the cups-pdf backend writing into a folder there.
 // cups-pdf reads its settings only from /etc/cups/cups-pdf.conf, so the server runs in
 // a mount namespace of its own in which a private copy is bound over that file; nothing
-// of the machine's own printing is touched. Needs root (or unshare's user namespaces),
-// cupsd, lpadmin, cups-pdf and pdftoppm. This process is pointed at the server.
+// of the machine's own printing is touched. Needs root (cups-pdf runs only as root),
+// cupsd, lpadmin, cups-pdf, unshare and pdftoppm. This process is pointed at the server.
 #pragma once
 
 #include <filesystem>

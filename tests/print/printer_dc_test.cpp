@@ -2,6 +2,12 @@
 // device capabilities of a queue, a page drawn and read back from the PDF the queue made,
 // the abort procedure, and jobs that are cancelled or refused.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "headless.h"
 #include "tests/print/cups_server.h"
@@ -66,6 +72,55 @@ TEST_F(PrinterDc, dialog_lists_the_destinations_with_the_default_and_returns_a_d
     EXPECT_EQ(GetDeviceCaps(hdc, PHYSICALOFFSETX), 0);
     EXPECT_EQ(GetDeviceCaps(hdc, PHYSICALOFFSETY), 0);
     EXPECT_TRUE(DeleteDC(hdc));
+}
+
+TEST_F(PrinterDc, a_queue_set_to_letter_paper_gives_the_letter_sheet)
+{
+    ASSERT_TRUE(server.AddPdfQueue("letter", 300, true));
+    ASSERT_TRUE(server.Run("lpadmin -p letter -o PageSize=Letter"));
+    HDC hdc = ChooseDestination(0);
+    ASSERT_NE(hdc, nullptr);
+    EXPECT_EQ(GetDeviceCaps(hdc, HORZRES), 2550);  // 8.5 x 11 inches at 300 dpi
+    EXPECT_EQ(GetDeviceCaps(hdc, VERTRES), 3300);
+    EXPECT_EQ(GetDeviceCaps(hdc, HORZSIZE), 215);
+    DeleteDC(hdc);
+}
+
+TEST_F(PrinterDc, the_printable_area_inside_the_margins_is_where_the_page_lands_on_the_sheet)
+{
+    // The cups-pdf driver with A4's printable area shrunk by 18 points left and right and
+    // 36 points top and bottom: 75 and 150 pixels at 300 dpi.
+    std::ifstream in("/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd");
+    std::string ppd((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string full = "*ImageableArea A4/A4: \"0 0 595 842\"";
+    ASSERT_NE(ppd.find(full), std::string::npos);
+    ppd.replace(ppd.find(full), full.size(), "*ImageableArea A4/A4: \"18 36 577 806\"");
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("mellowtint_margins_" + std::to_string(getpid()) + ".ppd");
+    std::ofstream(file) << ppd;
+    ASSERT_TRUE(server.Run("lpadmin -p margins -E -v cups-pdf:/ -o Resolution=300dpi -P " + file.string()));
+    std::filesystem::remove(file);
+    HDC hdc = ChooseDestination(0);
+    ASSERT_NE(hdc, nullptr);
+    EXPECT_EQ(GetDeviceCaps(hdc, PHYSICALOFFSETX), 75);
+    EXPECT_EQ(GetDeviceCaps(hdc, PHYSICALOFFSETY), 150);
+    EXPECT_EQ(GetDeviceCaps(hdc, HORZRES), 2479 - 150);
+    EXPECT_EQ(GetDeviceCaps(hdc, VERTRES), 3508 - 300);
+    DOCINFOA doc = Document("margins");
+    ASSERT_GT(StartDocA(hdc, &doc), 0);
+    ASSERT_GT(StartPage(hdc), 0);
+    EXPECT_TRUE(PatBlt(hdc, 0, 0, 100, 100, BLACKNESS));
+    EXPECT_GT(EndPage(hdc), 0);
+    EXPECT_GT(EndDoc(hdc), 0);
+    DeleteDC(hdc);
+    ASSERT_TRUE(server.WaitForJobs());
+    ASSERT_EQ(server.Pdfs().size(), 1u);
+    PrintedPage page = RenderPdf(server.Pdfs()[0], 300);
+    const Box ink = InkBox(page);
+    EXPECT_NEAR(ink.left, 75, 1);
+    EXPECT_NEAR(ink.top, 150, 1);
+    EXPECT_NEAR(ink.Width(), 100, 1);
+    EXPECT_NEAR(ink.Height(), 100, 1);
 }
 
 TEST_F(PrinterDc, a_drawn_page_comes_back_from_the_queue_pixel_for_pixel_with_the_document_name)

@@ -1,9 +1,10 @@
 // The Windows program under wine: the 64-bit mellowtint.exe from the zip runs on a private
-// Xvfb display with a fresh wine prefix; it is driven through the intro, one fill, the next
-// page and back, and Quit with the ending button, as the headless host is for the same input, and a second start
-// on the way must end at once. Its screens are compared pixel by pixel with the headless
-// frames (a dialog's controls aside), its page file with the page the headless run saved,
-// and its log shows the start-up and the clean end.
+// Xvfb display with a fresh wine prefix and a private CUPS server; it is driven through the
+// intro, one fill, the next page and back, a print through the system's print dialog and
+// Quit with the ending button, as the headless host is for the same input, and a second
+// start on the way must end at once. Its screens are compared pixel by pixel with the
+// headless frames (a dialog's controls aside), its page files and its printed sheet with
+// the headless run's, and its log shows the start-up and the clean end.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -18,6 +19,8 @@
 #include <regex>
 #include <thread>
 
+#include "tests/print/cups_server.h"
+#include "tests/print/printed_page.h"
 #include "tests/scenarios/page_reader.h"
 #include "tests/scenarios/scenario_support.h"
 #include "ui/dialog_template.h"
@@ -29,6 +32,7 @@ namespace {
 
 constexpr int WIDTH = 800;
 constexpr int HEIGHT = 600;
+constexpr int PRINT_DPI = 300;  // the queue's resolution, and the one the sheets are read back at
 using Frame = std::vector<uint32_t>;  // WIDTH x HEIGHT, 0x00RRGGBB, top row first
 using Clock = std::chrono::steady_clock;
 
@@ -108,11 +112,11 @@ Frame ReadPpm(const std::string& path)
     return frame;
 }
 
-bool WritePpm(const Frame& frame, const std::string& path)
+bool WritePpm(const std::vector<uint32_t>& pixels, int width, int height, const std::string& path)
 {
     std::ofstream out(path, std::ios::binary);
-    out << "P6\n" << WIDTH << ' ' << HEIGHT << "\n255\n";
-    for (uint32_t c : frame) {
+    out << "P6\n" << width << ' ' << height << "\n255\n";
+    for (uint32_t c : pixels) {
         const char rgb[3] = {char(c >> 16), char(c >> 8), char(c)};
         out.write(rgb, 3);
     }
@@ -233,6 +237,28 @@ Frame WaitForScreen(const WineSession& session, const Screen& screen, std::chron
     return shot;
 }
 
+// Takes screenshots until one differs from the frame, or the time is up.
+void WaitForChange(const WineSession& session, const Frame& frame, std::chrono::seconds limit)
+{
+    for (auto end = Clock::now() + limit; Clock::now() < end;) {
+        Frame shot = session.Screenshot();
+        if (!shot.empty() && shot != frame)
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    }
+}
+
+// True once the server's queue has written `count` PDFs and has no job left.
+bool WaitForPdfs(const CupsServer& server, size_t count, std::chrono::seconds limit)
+{
+    for (auto end = Clock::now() + limit; Clock::now() < end;) {
+        if (server.Pdfs().size() >= count)
+            return server.WaitForJobs();
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    }
+    return false;
+}
+
 std::string ReadText(const std::filesystem::path& file)
 {
     std::ifstream in(file, std::ios::binary);
@@ -251,8 +277,13 @@ TEST(Wine, the_windows_program_colours_saves_and_ends_as_the_headless_one_does)
         {"ending", DialogRects(DLG_ENDING), {}, {}},
     };
 
+    // Both runs print on this server's one queue; wine finds it through CUPS_SERVER.
+    CupsServer server;
+    ASSERT_EQ(server.Error(), "");
+    ASSERT_TRUE(server.AddPdfQueue("pdf", PRINT_DPI, true));
+
     // The headless run: intro, Enter, one click into the first large blank region, the next
-    // page and back, Quit.
+    // page and back, Print, Quit.
     ScenarioDirectory headlessDirectory;
     const PageFile supplied = ReadPageFile(headlessDirectory.File("bones.col"));
     const std::vector<PageRegion> regions = BlankRegions(supplied, 5000, 60000, 1);
@@ -268,12 +299,16 @@ TEST(Wine, the_windows_program_colours_saves_and_ends_as_the_headless_one_does)
         headless::pause(300),
         [&] { screens[NEXT].headless = headless::framebuffer(); headless::key(VK_UP); },
         headless::pause(300),
-        [&] { screens[BACK].headless = headless::framebuffer(); headless::type_char('q'); },
+        [&] { screens[BACK].headless = headless::framebuffer(); headless::type_char('p'); },
+        headless::pause(300),
+        [&] { headless::type_char('q'); },
         headless::pause(300),
         [&] { screens[ENDING].headless = headless::framebuffer(); headless::click(400, 567); },
     });
     const PageFile expected = ReadPageFile(headlessDirectory.File("bones.col"));
     ASSERT_EQ(expected.bitsPerPixel, 8);
+    ASSERT_TRUE(server.WaitForJobs());
+    ASSERT_EQ(server.Pdfs().size(), 1u);
 
     // The wine run, the same input through the X server.
     auto started = Clock::now();
@@ -297,7 +332,7 @@ TEST(Wine, the_windows_program_colours_saves_and_ends_as_the_headless_one_does)
     ASSERT_GT(program, 0);
     auto reach = [&](int index) {
         screens[index].wine = WaitForScreen(session, screens[index], std::chrono::seconds(60));
-        WritePpm(screens[index].wine, std::string(SHOT_DIR "/wine_") + screens[index].name + ".ppm");
+        WritePpm(screens[index].wine, WIDTH, HEIGHT, std::string(SHOT_DIR "/wine_") + screens[index].name + ".ppm");
     };
     // The pointer on the window gives it the keyboard (no window manager runs).
     reach(INTRO);
@@ -310,6 +345,12 @@ TEST(Wine, the_windows_program_colours_saves_and_ends_as_the_headless_one_does)
     EXPECT_TRUE(session.Xdotool({"key", "Down"}));
     reach(NEXT);
     EXPECT_TRUE(session.Xdotool({"key", "Up"}));
+    reach(BACK);
+    // Print: Enter takes the default button, OK, of wine's print dialog.
+    EXPECT_TRUE(session.Xdotool({"key", "p"}));
+    WaitForChange(session, screens[BACK].headless, std::chrono::seconds(30));
+    EXPECT_TRUE(session.Xdotool({"key", "Return"}));
+    EXPECT_TRUE(WaitForPdfs(server, 2, std::chrono::seconds(60)));
     reach(BACK);
     EXPECT_TRUE(session.Xdotool({"key", "q"}));
     reach(ENDING);
@@ -330,7 +371,7 @@ TEST(Wine, the_windows_program_colours_saves_and_ends_as_the_headless_one_does)
         if (d.outsideControls > 0)
             printf(", within (%d, %d)-(%d, %d)", d.left, d.top, d.right, d.bottom);
         printf("\n");
-        WritePpm(screen.headless, std::string(SHOT_DIR "/headless_") + screen.name + ".ppm");
+        WritePpm(screen.headless, WIDTH, HEIGHT, std::string(SHOT_DIR "/headless_") + screen.name + ".ppm");
         EXPECT_EQ(d.outsideControls, 0) << screen.name << " differs; see wine_" << screen.name << ".ppm and headless_"
                                        << screen.name << ".ppm in " SHOT_DIR;
     }
@@ -341,6 +382,23 @@ TEST(Wine, the_windows_program_colours_saves_and_ends_as_the_headless_one_does)
     EXPECT_NE(saved.indices, supplied.indices);
     for (const char* page : {"bones.col", "duck.col", "parrots.col", "pig.col", "spider.col", "buy_me.col"})
         EXPECT_EQ(ReadBytes(folder / page), ReadBytes(headlessDirectory.File(page))) << page << " differs from the headless run's";
+
+    ASSERT_EQ(server.Pdfs().size(), 2u);
+    EXPECT_EQ(server.JobTitle(1), "Mellowtint: Printing");
+    const PrintedPage headlessSheet = RenderPdf(server.Pdfs()[0], PRINT_DPI);
+    const PrintedPage wineSheet = RenderPdf(server.Pdfs()[1], PRINT_DPI);
+    ASSERT_EQ(wineSheet.width, headlessSheet.width);
+    ASSERT_EQ(wineSheet.height, headlessSheet.height);
+    WritePpm(headlessSheet.pixels, headlessSheet.width, headlessSheet.height, SHOT_DIR "/headless_sheet.ppm");
+    WritePpm(wineSheet.pixels, wineSheet.width, wineSheet.height, SHOT_DIR "/wine_sheet.ppm");
+    const Box headlessInk = InkBox(headlessSheet), wineInk = InkBox(wineSheet);
+    printf("printed picture: (%d, %d)-(%d, %d) headless, (%d, %d)-(%d, %d) wine, at %d dpi\n", headlessInk.left,
+           headlessInk.top, headlessInk.right, headlessInk.bottom, wineInk.left, wineInk.top, wineInk.right,
+           wineInk.bottom, PRINT_DPI);
+    EXPECT_NEAR(wineInk.left, headlessInk.left, 1);
+    EXPECT_NEAR(wineInk.top, headlessInk.top, 1);
+    EXPECT_NEAR(wineInk.right, headlessInk.right, 1);
+    EXPECT_NEAR(wineInk.bottom, headlessInk.bottom, 1);
 
     const std::string log = ReadText(folder / "log.txt");
     EXPECT_NE(log.find("1 NOT NULL hMutexOneInstance"), std::string::npos) << log;
