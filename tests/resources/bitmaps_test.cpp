@@ -1,6 +1,7 @@
 // The picture resources: every bitmap the program loads exists under its name
-// with its fixed size and depth, is a plain bottom-up Windows bitmap, and the
-// colour swatches show the program's palette colours exactly.
+// with its fixed size and depth, is a plain bottom-up Windows bitmap, the
+// colour swatches and group wheels show the program's palette colours exactly,
+// and the titles are crisp pixel capitals.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -110,8 +111,11 @@ TEST(Bitmaps, every_bitmap_file_is_uncompressed_bottom_up_with_consistent_header
     }
 }
 
-TEST(Bitmaps, each_shade_picture_shows_its_palette_colour_as_a_dot_and_as_a_full_disc)
+TEST(Bitmaps, each_shade_picture_shows_its_palette_colour_as_a_big_disc_on_both_faces)
 {
+    // Neighbouring shades are told apart by showing as much of each as the face
+    // allows: a disc of its exact colour filling most of the 45 x 45 face, a
+    // little smaller on the selected face, which wears a ring round it.
     const ResourceScript script = ReadResourceScript();
     for (int index = 1; index <= 224; ++index) {
         SCOPED_TRACE(index);
@@ -120,27 +124,34 @@ TEST(Bitmaps, each_shade_picture_shows_its_palette_colour_as_a_dot_and_as_a_full
         const Rgb colour = PaletteColour(index);
         EXPECT_EQ(bmp.At(22, 22), colour) << "centre of the released face";
         EXPECT_EQ(bmp.At(22, 45 + 22), colour) << "centre of the selected face";
-        const int dot = CountColour(bmp, 0, colour);
-        const int disc = CountColour(bmp, 45, colour);
-        EXPECT_GE(dot, 120) << "the released face shows a solid dot";
-        EXPECT_GE(disc, 3 * dot) << "the selected face is a full disc, far larger than the dot";
+        EXPECT_EQ(bmp.At(22, 5), colour) << "near the top of the released face";
+        EXPECT_GE(CountColour(bmp, 0, colour), 1000) << "released: a disc of half the face";
+        EXPECT_GE(CountColour(bmp, 45, colour), 750) << "selected: still a big disc";
+        std::vector<Rgb> up(bmp.pixels.begin(), bmp.pixels.begin() + 46 * 45);
+        std::vector<Rgb> down(bmp.pixels.begin() + 46 * 45, bmp.pixels.end());
+        EXPECT_NE(up, down) << "the selected face looks different";
     }
 }
 
-TEST(Bitmaps, group_pictures_differ_from_each_other_and_between_their_two_faces)
+TEST(Bitmaps, each_group_picture_shows_a_wheel_of_its_own_shades_on_both_faces)
 {
+    // A group button shows which colours it holds: at least ten different
+    // shades of its own group, each over a slice of 40 pixels or more.
     const ResourceScript script = ReadResourceScript();
-    std::set<std::vector<Rgb>> released;
-    for (int id = 91; id <= 98; ++id) {
-        SCOPED_TRACE(id);
-        const Bitmap bmp = LoadPicture(script, std::to_string(id));
+    for (int group = 0; group < 8; ++group) {
+        SCOPED_TRACE(group);
+        const Bitmap bmp = LoadPicture(script, std::to_string(91 + group));
         ASSERT_EQ(bmp.height, 90);
-        std::vector<Rgb> up(bmp.pixels.begin(), bmp.pixels.begin() + 46 * 45);
-        std::vector<Rgb> down(bmp.pixels.begin() + 46 * 45, bmp.pixels.end());
-        EXPECT_NE(up, down);
-        released.insert(up);
+        for (const int top : {0, 45}) {
+            std::set<int> shown;
+            for (int shade = 1; shade <= 28; ++shade) {
+                const int index = 28 * group + shade;
+                if (CountColour(bmp, top, PaletteColour(index)) >= 40)
+                    shown.insert(index);
+            }
+            EXPECT_GE(shown.size(), 10u) << (top ? "selected face" : "released face");
+        }
     }
-    EXPECT_EQ(released.size(), 8u);
 }
 
 TEST(Bitmaps, every_title_row_holds_lettering_that_stays_inside_its_ten_pixel_row)
@@ -162,6 +173,16 @@ TEST(Bitmaps, every_title_row_holds_lettering_that_stays_inside_its_ten_pixel_ro
             }
         EXPECT_GE(ink, 40);
     }
+}
+
+TEST(Bitmaps, titles_are_drawn_in_two_colours_so_they_stay_crisp_at_one_to_one)
+{
+    // Pixel capitals with no smoothing: every pixel is the plate or the ink.
+    const ResourceScript script = ReadResourceScript();
+    const Bitmap titles = LoadPicture(script, "Titles");
+    ASSERT_EQ(titles.height, 510);
+    const std::set<Rgb> colours(titles.pixels.begin(), titles.pixels.end());
+    EXPECT_EQ(colours.size(), 2u);
 }
 
 TEST(Bitmaps, the_title_strip_of_the_frame_matches_the_background_of_the_titles)

@@ -1,8 +1,10 @@
 // The six supplied pages: 1-bit page files of 660 x 460 with the "CO"
 // signature, and line art whose regions are closed: a 4-connected fill from
 // any seed region (tests/resources/page_regions.txt) never reaches another.
+// Each page is its own picture, with no element shared with another page.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <fstream>
 #include <map>
@@ -40,18 +42,19 @@ std::vector<bool> DecodePage(const Bytes& file)
     return blank;
 }
 
-// Labels of the 4-connected blank regions (0 for line pixels) and their sizes.
+// Labels of the connected parts of the set pixels (0 where unset) and their
+// sizes; 4-connected as the fill spreads, or 8-connected for outline pieces.
 struct Regions {
     std::vector<int> label;
     std::vector<int> size{0};
 };
 
-Regions FindRegions(const std::vector<bool>& blank)
+Regions FindParts(const std::vector<bool>& set, bool diagonal)
 {
     Regions r;
-    r.label.assign(blank.size(), 0);
+    r.label.assign(set.size(), 0);
     for (int start = 0; start < kWidth * kHeight; ++start) {
-        if (!blank[start] || r.label[start])
+        if (!set[start] || r.label[start])
             continue;
         const int id = static_cast<int>(r.size.size());
         r.size.push_back(0);
@@ -62,17 +65,23 @@ Regions FindRegions(const std::vector<bool>& blank)
             queue.pop_front();
             ++r.size[id];
             const int x = p % kWidth, y = p / kWidth;
-            const int next[4][3] = {{x, y - 1, p - kWidth}, {x, y + 1, p + kWidth},
-                                    {x - 1, y, p - 1}, {x + 1, y, p + 1}};
-            for (const auto& n : next)
-                if (n[0] >= 0 && n[0] < kWidth && n[1] >= 0 && n[1] < kHeight && blank[n[2]] &&
-                    !r.label[n[2]]) {
-                    r.label[n[2]] = id;
-                    queue.push_back(n[2]);
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int nx = x + dx, ny = y + dy, n = ny * kWidth + nx;
+                    if ((dx == 0 && dy == 0) || (!diagonal && dx != 0 && dy != 0) || nx < 0 ||
+                        nx >= kWidth || ny < 0 || ny >= kHeight || !set[n] || r.label[n])
+                        continue;
+                    r.label[n] = id;
+                    queue.push_back(n);
                 }
         }
     }
     return r;
+}
+
+Regions FindRegions(const std::vector<bool>& blank)
+{
+    return FindParts(blank, false);
 }
 
 struct Seed {
@@ -170,7 +179,73 @@ TEST(Pages, every_region_is_big_enough_to_colour_and_the_lines_leave_most_of_the
             lines += !b;
         EXPECT_GT(lines, kWidth * kHeight / 40) << "the page has real line art";
         EXPECT_LT(lines, kWidth * kHeight / 4) << "lines do not swamp the page";
-        EXPECT_GE(regions.size.size() - 1, 25u) << "a few big areas and some details";
+    }
+}
+
+TEST(Pages, every_page_has_40_to_120_regions_with_big_areas_and_small_details)
+{
+    for (const char* page : kPages) {
+        SCOPED_TRACE(page);
+        const Regions regions = FindRegions(DecodePage(ReadFile(std::string("data/") + page)));
+        ASSERT_EQ(regions.label.size(), static_cast<size_t>(kWidth * kHeight));
+        const size_t count = regions.size.size() - 1;
+        EXPECT_GE(count, 40u);
+        EXPECT_LE(count, 120u);
+        int big = 0, small = 0;
+        for (size_t id = 1; id < regions.size.size(); ++id) {
+            big += regions.size[id] >= 5000;
+            small += regions.size[id] < 1000;
+        }
+        EXPECT_GE(big, 3) << "big areas for the youngest";
+        EXPECT_GE(small, 20) << "small details for older children";
+    }
+}
+
+TEST(Pages, no_two_pages_share_a_drawn_element)
+{
+    // An element stamped on two pages (the same sun, cloud or flower) leaves
+    // the same shape of region or of outline on both. Every region and every
+    // separate piece of outline of 60 pixels or more that lies clear of the
+    // page edge is keyed by its exact shape; no shape may occur on two pages.
+    std::map<std::string, std::string> firstSeen;  // shape -> "page (x, y)"
+    for (const char* page : kPages) {
+        const std::vector<bool> blank = DecodePage(ReadFile(std::string("data/") + page));
+        ASSERT_EQ(blank.size(), static_cast<size_t>(kWidth * kHeight)) << page;
+        std::vector<bool> line(blank.size());
+        for (size_t i = 0; i < blank.size(); ++i)
+            line[i] = !blank[i];
+        for (const bool outline : {false, true}) {
+            const Regions parts = FindParts(outline ? line : blank, outline);
+            std::vector<std::vector<int>> pixels(parts.size.size());
+            for (int p = 0; p < kWidth * kHeight; ++p)
+                if (parts.label[p])
+                    pixels[parts.label[p]].push_back(p);
+            for (size_t id = 1; id < pixels.size(); ++id) {
+                if (pixels[id].size() < 60)
+                    continue;
+                int x0 = kWidth, y0 = kHeight, x1 = -1, y1 = -1;
+                for (int p : pixels[id]) {
+                    x0 = std::min(x0, p % kWidth), x1 = std::max(x1, p % kWidth);
+                    y0 = std::min(y0, p / kWidth), y1 = std::max(y1, p / kWidth);
+                }
+                if (x0 == 0 || y0 == 0 || x1 == kWidth - 1 || y1 == kHeight - 1)
+                    continue;
+                const int w = x1 - x0 + 1, h = y1 - y0 + 1;
+                std::string shape = (outline ? "outline " : "region ") + std::to_string(w) + "x" +
+                                    std::to_string(h) + ":";
+                std::string mask(static_cast<size_t>(w * h), '.');
+                for (int p : pixels[id])
+                    mask[(p / kWidth - y0) * w + p % kWidth - x0] = '#';
+                shape += mask;
+                const std::string where = std::string(page) + " (" + std::to_string(x0) + ", " +
+                                          std::to_string(y0) + ")";
+                const auto [it, fresh] = firstSeen.emplace(shape, where);
+                const std::string firstPage = it->second.substr(0, it->second.find(' '));
+                EXPECT_TRUE(fresh || firstPage == page)
+                    << "the " << shape.substr(0, shape.find(':')) << " at " << where
+                    << " repeats the one at " << it->second;
+            }
+        }
     }
 }
 

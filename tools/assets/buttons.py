@@ -1,6 +1,8 @@
 # Button faces: candy-like command and dialog buttons with a picture a child
-# understands, pressed faces pushed in, and the two-face colour-group (sun with
-# a beach ball) and shade (dot in a ring, full disc) pictures.
+# understands, pressed faces pushed in, and the two-face colour pictures: a
+# shade is a big disc of its colour, a group a wheel of twelve of its shades;
+# the selected face of either wears a bold white and ink ring.
+import colorsys
 import math
 
 import numpy as np
@@ -11,17 +13,7 @@ import palette
 from draw import Canvas, shade
 
 INK = icons.INK
-# Colours of the ball on each group button: the group's most typical paints.
-GROUP_BALLS = [
-    [0xC1271D, 0xFFCC00, 0x5172B7, 0x7BA05B],
-    [0xF31D0D, 0xFFFD31, 0x0167FF, 0x00B444],
-    [0xFDB5B5, 0xFFFE93, 0xB7D3E9, 0x9EE4C4],
-    [0x98571D, 0xD4A659, 0x725841, 0x8E8E8E],
-    [0xFF0000, 0xFF01B4, 0xA239A9, 0xE791AC],
-    [0x0099FF, 0x003288, 0x4ECACA, 0x01ABE6],
-    [0x32AE4C, 0x99FF33, 0x006600, 0x73C044],
-    [0xF77625, 0xFFD90F, 0xFFA031, 0xFD5033],
-]
+GROUP_WHEEL = 12                # shades shown on a group button
 
 
 def face(background, body, pressed, content, radius=12):
@@ -136,75 +128,69 @@ def background_at(screen, x, y, w, h):
     return np.ascontiguousarray(screen[y:y + h, x:x + w])
 
 
-RING = (252, 248, 240)          # the ring round a swatch: near white, in no paint
+SELECTED_RING = (255, 255, 255)  # the bold ring that marks the selected colour
 
 
-def swatch(background, index):
-    colour = palette.colour(index)
+def colour_disc(background, colour_at):
+    """Both faces of a colour button: a raised disc, and the selected face's
+    smaller disc pressed in a white ring with an ink edge. colour_at(angle)
+    gives the colour of the disc in each direction (angles as arrays, 0 to the
+    right, clockwise); inside its edge every pixel is exactly that colour."""
     cx = cy = 22.5
+    radii = (19.5, 17.0)
 
     def face_fn(c, selected):
+        r = radii[selected]
         sh = c.layer()
         if selected:
-            sh.ellipse(cx, cy + 1.5, 19.5, fill=(90, 50, 10, 110))
-            c.paste(sh, blur=1.0)
-            c.ellipse(cx, cy, 19.5, fill=RING, outline=INK, width=1.4)
-            c.ellipse(cx, cy, 17.0, fill=colour, outline=shade(colour, 0.7), width=1)
+            sh.ellipse(cx, cy + 1, 21.5, fill=(90, 50, 10, 120))
+            c.paste(sh, blur=0.8)
+            c.ellipse(cx, cy, 21.2, fill=SELECTED_RING, outline=INK, width=1.6)
         else:
-            sh.ellipse(cx, cy + 1.8, 18, fill=(90, 50, 10, 120))
+            sh.ellipse(cx, cy + 1.8, r + 0.4, fill=(90, 50, 10, 130))
             c.paste(sh, blur=1.2)
-            c.ellipse(cx, cy, 18, fill=RING, outline=(170, 130, 90), width=1.3)
-            c.ellipse(cx, cy, 15, outline=(236, 222, 200), width=2)
-            c.ellipse(cx, cy, 8.5, fill=colour, outline=shade(colour, 0.6), width=1.2)
+        # the disc at the canvas's fine scale, so its edge is smooth
+        fine = c.layer()
+        yy, xx = np.mgrid[0:fine.img.size[1], 0:fine.img.size[0]]
+        fx, fy = (xx + 0.5) / draw.SCALE - cx, (yy + 0.5) / draw.SCALE - cy
+        rgba = np.zeros(fx.shape + (4,), np.uint8)
+        inside = np.hypot(fx, fy) < r + 0.6
+        rgba[inside, :3] = colour_at(np.arctan2(fy[inside], fx[inside]))
+        rgba[inside, 3] = 255
+        fine.img = draw.Image.fromarray(rgba)
+        c.paste(fine)
+        c.ellipse(cx, cy, r + 0.6, outline=INK, width=1.2)
 
     out = two_faces(background, face_fn)
-    # the swatch colour must be exact: repaint the inside of each disc with it
     yy, xx = np.mgrid[0:45, 0:46]
     d = np.hypot(xx + 0.5 - cx, yy + 0.5 - cy)
-    out[:45][d < 7.0] = colour
-    out[45:][d < 15.5] = colour
-    # a little shine on the selected disc, away from the centre
-    shine = np.hypot(xx + 0.5 - (cx - 7), yy + 0.5 - (cy - 7)) < 2.6
-    sel = out[45:]
-    sel[shine] = (np.asarray(sel[shine], float) * 0.35 + 255 * 0.65).astype(np.uint8)
+    angle = np.arctan2(yy + 0.5 - cy, xx + 0.5 - cx)
+    for k, r in enumerate(radii):
+        face = out[45 * k:45 * k + 45]
+        inside = d < r - 0.9
+        face[inside] = colour_at(angle[inside])
     return out
 
 
+def swatch(background, index):
+    colour = np.array(palette.colour(index), np.uint8)
+    return colour_disc(background, lambda angle: np.broadcast_to(colour, angle.shape + (3,)))
+
+
+def wheel_order(indices):
+    """Shades sorted round the colour wheel, the near-greys first by lightness."""
+    def key(i):
+        h, l, s = colorsys.rgb_to_hls(*[v / 255 for v in palette.colour(i)])
+        return (0, l) if s < 0.15 or l < 0.12 or l > 0.93 else (1, h)
+    return sorted(indices, key=key)
+
+
 def group_picture(background, g):
-    cx = cy = 22.5
-    balls = [draw.rgb(v) for v in GROUP_BALLS[g]]
+    """A wheel of twelve of the group's shades, the first at the top."""
+    picks = [28 * g + 1 + round(k * 27 / (GROUP_WHEEL - 1)) for k in range(GROUP_WHEEL)]
+    colours = np.array([palette.colour(i) for i in wheel_order(picks)], np.uint8)
 
-    def face_fn(c, selected):
-        rays = 12
-        outer, inner = (19.5, 13) if not selected else (17, 13.5)
-        if not selected:
-            sh = c.layer()
-            sh.ellipse(cx, cy + 2, 19, fill=(90, 50, 10, 120))
-            c.paste(sh, blur=1.4)
-        else:
-            glow = c.layer()
-            glow.ellipse(cx, cy, 21.5, fill=(255, 255, 255, 230))
-            c.paste(glow, blur=1.0)
-        pts = []
-        for k in range(rays * 2):
-            a = math.pi * k / rays - math.pi / 2
-            r = outer if k % 2 == 0 else inner
-            pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
-        sun = (255, 200, 40) if not selected else (240, 170, 30)
-        c.polygon(pts, fill=sun, outline=(190, 110, 20), width=1.1)
-        br = 11.5 if not selected else 11.0
-        c.ellipse(cx, cy, br + 0.8, fill=INK)
-        # beach ball of the group's colours
-        seg = c.layer()
-        for k, col in enumerate(balls):
-            seg.draw().pieslice([(cx - br) * 4, (cy - br) * 4, (cx + br) * 4, (cy + br) * 4],
-                                -90 + 90 * k + 20, -90 + 90 * (k + 1) + 20, fill=col)
-        c.paste(seg)
-        c.ellipse(cx, cy, 3, fill=(255, 255, 255))
-        if not selected:
-            gl = c.layer()
-            gl.ellipse(cx - 4, cy - 5, 4.5, 3, fill=(255, 255, 255, 150))
-            c.paste(gl, blur=0.5)
-        c.ellipse(cx, cy, br, outline=INK, width=1.2)
-
-    return two_faces(background, face_fn)
+    def colour_at(angle):
+        turn = (angle + math.pi / 2) % (2 * math.pi) / (2 * math.pi)
+        return colours[(turn * GROUP_WHEEL).astype(int) % GROUP_WHEEL]
+    return colour_disc(background, colour_at)

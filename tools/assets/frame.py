@@ -3,6 +3,7 @@
 import numpy as np
 
 import draw
+import pixel_font
 import textures
 from draw import Canvas, shade
 from layout import PLATE, TRAY
@@ -69,11 +70,12 @@ def check_titles():
 
 
 def titles_picture():
-    """Capitals drawn at their final size with the font's hinting, so they stay
-    crisp at 10 pixels: cap height 7, on rows 1 to 8 of each 10-pixel row."""
-    img = draw.Image.new('RGB', (140, 510), PLATE)
-    d = draw.ImageDraw.Draw(img)
-    f = draw.ImageFont.truetype(draw.FONTS['sans'], 10)
+    """Each title in the pixel capitals, centred on rows 1 to 8 of its 10-pixel
+    row in two colours only, so it is crisp at 1x."""
+    img = np.empty((510, 140, 3), np.uint8)
+    img[:] = PLATE
     for r, t in enumerate(TITLE_ROWS):
-        d.text((70, 10 * r + 8), t, font=f, fill=TITLE_INK, anchor='ms')
-    return np.asarray(img)
+        mask = pixel_font.text_mask(t)
+        x = (140 - mask.shape[1]) // 2
+        img[10 * r + 1:10 * r + 9, x:x + mask.shape[1]][mask] = TITLE_INK
+    return img

@@ -2,11 +2,12 @@
 # black outline in painter's order on a supersampled canvas, then thresholded to
 # pure black and white (no grey left), so every outline is 3 to 4 pixels wide.
 # Also finds the 4-connected blank regions, as the program's fill sees them.
+import contextlib
 import math
 from collections import deque
 
 import numpy as np
-from PIL import Image, ImageDraw, ImageFont
+from PIL import Image, ImageChops, ImageDraw, ImageFont
 
 S = 4                  # supersampling factor
 W = 3.6                # outline width in page pixels
@@ -18,19 +19,30 @@ class Page:
         self.img = Image.new('L', (WIDTH * S, HEIGHT * S), 255)
         self.d = ImageDraw.Draw(self.img)
         self.seeds = []
+        self.dx = self.dy = 0
 
     def seed(self, name, x, y):
         """A point that must lie in a region of its own."""
-        self.seeds.append((name, int(x), int(y)))
+        self.seeds.append((name, int(x + self.dx), int(y + self.dy)))
+
+    @contextlib.contextmanager
+    def moved(self, dx, dy):
+        """Everything drawn in the block lands dx, dy further on."""
+        self.dx, self.dy = self.dx + dx, self.dy + dy
+        try:
+            yield
+        finally:
+            self.dx, self.dy = self.dx - dx, self.dy - dy
 
     # shapes ------------------------------------------------------------
     def _pts(self, pts):
-        return [(x * S, y * S) for x, y in pts]
+        return [((x + self.dx) * S, (y + self.dy) * S) for x, y in pts]
 
     def poly(self, pts, width=W, fill=255):
         p = self._pts(pts)
         self.d.polygon(p, fill=fill)
         self.stroke(list(pts) + [pts[0]], width)
+        return pts
 
     def stroke(self, pts, width=W, colour=0):
         p = self._pts(pts)
@@ -51,6 +63,7 @@ class Page:
         self.d.ellipse(self._box(cx - rx - h, cy - ry - h, cx + rx + h, cy + ry + h), fill=0)
         if rx > h and ry > h and fill is not None:
             self.d.ellipse(self._box(cx - rx + h, cy - ry + h, cx + rx - h, cy + ry - h), fill=fill)
+        return ellipse_outline(cx, cy, rx, ry)
 
     def dot(self, cx, cy, r):
         self.d.ellipse(self._box(cx - r, cy - r, cx + r, cy + r), fill=0)
@@ -71,8 +84,24 @@ class Page:
             self.d.ellipse(self._box(cx - r + h, cy - r + h, cx + r - h, cy + r - h), fill=255)
 
     def blob(self, pts, width=W, fill=255, tension=0.5):
-        """A smooth closed shape through the given points."""
-        self.poly(smooth(pts, tension), width, fill)
+        """A smooth closed shape through the given points; returns its outline."""
+        return self.poly(smooth(pts, tension), width, fill)
+
+    @contextlib.contextmanager
+    def inside(self, outline):
+        """Lines drawn in the block show only inside the closed outline (as
+        returned by blob, poly or ellipse), so a detail line drawn past the
+        shape's edge ends exactly on its outline: no overshoot, no stray end."""
+        main, main_draw = self.img, self.d
+        self.img = Image.new('L', main.size, 255)
+        self.d = ImageDraw.Draw(self.img)
+        try:
+            yield
+        finally:
+            layer, self.img, self.d = self.img, main, main_draw
+            mask = Image.new('L', main.size, 0)
+            ImageDraw.Draw(mask).polygon(self._pts(outline), fill=255)
+            main.paste(0, mask=ImageChops.multiply(mask, ImageChops.invert(layer)))
 
     def curve(self, pts, width=W):
         self.stroke(smooth(pts, closed=False), width)
@@ -86,16 +115,21 @@ class Page:
     def text(self, x, y, string, size, font_path, width=W):
         """Outlined capitals that can be coloured: white letters, black outline."""
         f = ImageFont.truetype(font_path, int(size * S))
-        self.d.text((x * S, y * S), string, font=f, fill=255, anchor='mm',
+        self.d.text(((x + self.dx) * S, (y + self.dy) * S), string, font=f, fill=255, anchor='mm',
                     stroke_width=int(width * S), stroke_fill=0)
 
     def _box(self, x0, y0, x1, y1):
-        return (x0 * S, y0 * S, x1 * S, y1 * S)
+        return ((x0 + self.dx) * S, (y0 + self.dy) * S, (x1 + self.dx) * S, (y1 + self.dy) * S)
 
     # result ------------------------------------------------------------
     def blank(self):
         small = self.img.resize((WIDTH, HEIGHT), Image.BOX)
         return np.asarray(small) >= 128
+
+
+def ellipse_outline(cx, cy, rx, ry, steps=72):
+    return [(cx + rx * math.cos(a), cy + ry * math.sin(a))
+            for a in np.linspace(0, 2 * math.pi, steps, endpoint=False)]
 
 
 def smooth(pts, tension=0.5, closed=True, steps=10):
@@ -164,10 +198,15 @@ def thicken(blank):
 
 def clean(blank, min_area):
     """Turn blank specks smaller than min_area into line so that nothing is too
-    small to colour; returns the cleaned picture and its labels."""
+    small to colour; returns the cleaned picture, its labels and the specks
+    filled (size, x, y), which show where two outlines pinch a sliver."""
     blank = thicken(blank)
     labels, sizes = regions(blank)
     small = np.array(sizes) < min_area
     small[0] = False
     out = blank & ~small[labels]
-    return out, regions(out)
+    specks = []
+    for label in np.flatnonzero(small):
+        ys, xs = np.nonzero(labels == label)
+        specks.append((sizes[label], int(xs.mean()), int(ys.mean())))
+    return out, regions(out), specks

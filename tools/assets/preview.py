@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 # Composes previews of the screens from the generated resources, laid out with
 # the program's screen geometry: colouring screen (per page), intro screen,
-# information menu, About (with stand-in texts), print options and ending
+# information menu, About (with the dialog's texts), print options and ending
 # screen. PNGs go to the given directory; they are for looking at, not for
 # committing.
 # Usage: preview.py <repo root> <output dir>
@@ -79,11 +79,12 @@ def main():
     pen = ImageDraw.Draw(about)
     icon = Image.open(os.path.join(root, 'resources', 'icons', 'mellowtint.ico')).convert('RGBA')
     about.paste(icon, (164, 44), icon)
-    sample = [(96, 'Mellowtint', 'Bold', 16), (116, 'Version 1.0', 'Regular', 13),
-              (160, 'Copyright line of the maker', 'Regular', 13),
-              (178, 'Pictures by the artwork team', 'Regular', 13),
-              (204, 'Maker name', 'Regular', 13), (222, 'Postal address', 'Regular', 13),
-              (250, 'www.example.org', 'Bold', 16)]
+    sample = [(96, 'Mellowtint', 'Bold', 16), (116, 'Version 1.0', 'Bold', 13),
+              (160, 'A colouring book for young children.', 'Bold', 13),
+              (178, 'All its pictures, sounds and music are its own.', 'Regular', 13),
+              (204, 'Made by the Mellowtint team', 'Regular', 13),
+              (222, '\u00a9 2026. All rights reserved.', 'Regular', 13),
+              (250, 'Have fun colouring!', 'Bold', 16)]
     for y, text, weight, size in sample:
         f = ImageFont.truetype(draw.FONTS['sans' if weight == 'Bold' else 'sans-regular'], size)
         pen.text((180, y + 9), text, font=f, fill=(0, 0, 0), anchor='mm')
