@@ -9,6 +9,11 @@ target_link_libraries(mellowtint PRIVATE platform)
 target_link_options(mellowtint PRIVATE -static)
 set_property(SOURCE ${PROJECT_SOURCE_DIR}/resources/mellowtint.rc APPEND PROPERTY
     INCLUDE_DIRECTORIES ${PROJECT_SOURCE_DIR}/resources)
+# windres reports no dependencies: the script is compiled again when a picture, icon,
+# cursor or sound it names changes.
+file(GLOB_RECURSE resource_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/resources/*)
+set_property(SOURCE ${PROJECT_SOURCE_DIR}/resources/mellowtint.rc APPEND PROPERTY
+    OBJECT_DEPENDS ${resource_files})
 
 set(data_files bones.col buy_me.col duck.col parrots.col pig.col spider.col mellowtint.mid)
 list(TRANSFORM data_files PREPEND ${PROJECT_SOURCE_DIR}/data/ OUTPUT_VARIABLE data_paths)
