@@ -57,9 +57,11 @@ CupsServer::CupsServer()
         error = "the private CUPS server did not start";
 }
 
+bool CupsServer::CanRunHere() { return geteuid() == 0; }
+
 bool CupsServer::Start()
 {
-    if (geteuid() != 0) {
+    if (!CanRunHere()) {
         error = "the print tests need root: the cups-pdf backend runs only as root, and the private server binds "
                 "its own cups-pdf settings in a mount namespace";
         return false;

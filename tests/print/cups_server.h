@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 class CupsServer {
 public:
     CupsServer();   // starts the server; Error() says why when it could not
@@ -19,6 +21,9 @@ public:
 
     // Empty when the server runs; otherwise what went wrong, for the test to fail with.
     const std::string& Error() const { return error; }
+    // False for a user other than root, who cannot run the cups-pdf backend: the print
+    // tests are skipped then, with the reason, instead of failing.
+    static bool CanRunHere();
 
     // A cups-pdf queue with the driver's PPD at the given resolution (dots per inch).
     bool AddPdfQueue(const std::string& name, int dpi = 300, bool isDefault = false);
@@ -43,3 +48,12 @@ private:
     int pid = -1;
     std::string error;
 };
+
+// Skips the calling test where no private server can run (not root), and fails it where
+// one should run but did not start.
+#define REQUIRE_CUPS_SERVER(server)                                                                    \
+    do {                                                                                               \
+        if (!CupsServer::CanRunHere())                                                                 \
+            GTEST_SKIP() << "the print tests run only as root: the cups-pdf backend runs only as root"; \
+        ASSERT_EQ((server).Error(), "") << "the print tests need a private CUPS server";               \
+    } while (0)

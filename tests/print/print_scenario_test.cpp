@@ -56,7 +56,7 @@ bool Filled(const PageRegion& region)
 
 class PrintScenario : public testing::Test {
 protected:
-    void SetUp() override { ASSERT_EQ(server.Error(), "") << "the print tests need a private CUPS server"; }
+    void SetUp() override { REQUIRE_CUPS_SERVER(server); }
     ScenarioDirectory directory;
     CupsServer server;
 };

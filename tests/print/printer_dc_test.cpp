@@ -22,7 +22,7 @@ protected:
     {
         headless::reset();
         host::start();
-        ASSERT_EQ(server.Error(), "") << "the print tests need a private CUPS server";
+        REQUIRE_CUPS_SERVER(server);
     }
     // The DC of destination `index` from the print dialog, answered by the host.
     HDC ChooseDestination(int index)

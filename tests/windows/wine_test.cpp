@@ -279,7 +279,7 @@ TEST(Wine, the_windows_program_colours_saves_and_ends_as_the_headless_one_does)
 
     // Both runs print on this server's one queue; wine finds it through CUPS_SERVER.
     CupsServer server;
-    ASSERT_EQ(server.Error(), "");
+    REQUIRE_CUPS_SERVER(server);
     ASSERT_TRUE(server.AddPdfQueue("pdf", PRINT_DPI, true));
 
     // The headless run: intro, Enter, one click into the first large blank region, the next
