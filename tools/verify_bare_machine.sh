@@ -22,6 +22,8 @@ if [ "$mode" = package ]; then
     shift
 fi
 root=${2:-$(mktemp -d /var/tmp/mellowtint-bare.XXXXXX)}
+# The chroot's / must be open to its users, as a real root is (mktemp makes it 0700).
+chmod 755 "$root"
 mirror=${MIRROR:-http://deb.debian.org/debian}
 user=kid
 
