@@ -57,6 +57,9 @@ bool Filled(const PageRegion& region)
 class PrintScenario : public testing::Test {
 protected:
     void SetUp() override { REQUIRE_CUPS_SERVER(server); }
+    // Enters the colouring screen, presses P, and then clicks into a blank region;
+    // true when that click still fills it.
+    bool PrintThenClickFills();
     ScenarioDirectory directory;
     CupsServer server;
 };
@@ -176,6 +179,15 @@ std::vector<Step> ExpectUntouchedThenClick(const PageRegion& region, bool* fille
     };
 }
 
+bool PrintScenario::PrintThenClickFills()
+{
+    const PageRegion region = BlankRegion(directory);
+    bool filled = false;
+    RunMellowtint(Then(Then(EnterColouringScreen(), {[] { headless::type_char('p'); }}),
+                       ExpectUntouchedThenClick(region, &filled)));
+    return filled;
+}
+
 TEST_F(PrintScenario, cancel_in_the_print_dialog_changes_nothing_and_leaves_input_enabled)
 {
     ASSERT_TRUE(server.AddPdfQueue("pdf", 150, true));
@@ -195,10 +207,7 @@ TEST_F(PrintScenario, cancel_in_the_print_dialog_changes_nothing_and_leaves_inpu
 
 TEST_F(PrintScenario, with_no_printer_the_dialog_says_so_and_nothing_is_printed)
 {
-    const PageRegion region = BlankRegion(directory);
-    bool filled = false;
-    RunMellowtint(Then(Then(EnterColouringScreen(), {[] { headless::type_char('p'); }}),
-                       ExpectUntouchedThenClick(region, &filled)));
+    const bool filled = PrintThenClickFills();
     EXPECT_TRUE(headless::print_dialogs().empty());
     ASSERT_EQ(headless::message_boxes().size(), 1u);
     EXPECT_EQ(headless::message_boxes()[0].text, "No printer is set up on this computer.");
@@ -210,10 +219,7 @@ TEST_F(PrintScenario, a_queue_that_refuses_the_job_leaves_the_program_as_it_was)
 {
     ASSERT_TRUE(server.AddPdfQueue("pdf", 150, true));
     ASSERT_TRUE(server.Run("cupsreject pdf"));
-    const PageRegion region = BlankRegion(directory);
-    bool filled = false;
-    RunMellowtint(Then(Then(EnterColouringScreen(), {[] { headless::type_char('p'); }}),
-                       ExpectUntouchedThenClick(region, &filled)));
+    const bool filled = PrintThenClickFills();
     EXPECT_EQ(headless::print_dialogs().size(), 1u);
     EXPECT_TRUE(filled);
     EXPECT_TRUE(headless::message_boxes().empty()) << "failures are not reported";
@@ -224,10 +230,7 @@ TEST_F(PrintScenario, a_stopped_queue_keeps_the_job_for_later_and_the_program_go
 {
     ASSERT_TRUE(server.AddPdfQueue("pdf", 150, true));
     ASSERT_TRUE(server.Run("cupsdisable pdf"));
-    const PageRegion region = BlankRegion(directory);
-    bool filled = false;
-    RunMellowtint(Then(Then(EnterColouringScreen(), {[] { headless::type_char('p'); }}),
-                       ExpectUntouchedThenClick(region, &filled)));
+    const bool filled = PrintThenClickFills();
     EXPECT_TRUE(filled);
     EXPECT_EQ(server.CompletedJobs(), 0);
     ASSERT_TRUE(server.Run("cupsenable pdf"));
