@@ -25,6 +25,12 @@ void no_session_bus_autolaunch() {
     setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
 }
 
+// SDL opens an X input method for its text-input events, and Xlib's input method reads
+// the locale's whole Compose table for it (en_US.UTF-8's, twice: 14 ms of a 24 ms video
+// start). The host takes no text input from SDL (characters come from the key symbols,
+// and dead keys and compose sequences type nothing here), so an empty table is named.
+void no_compose_table() { setenv("XCOMPOSEFILE", "/dev/null", 1); }
+
 // The window's class (X11 WM_CLASS, Wayland app id), which desktop entries match.
 void name_the_window_class() {
     setenv("SDL_VIDEO_X11_WMCLASS", "Mellowtint", 1);
@@ -60,6 +66,7 @@ bool init_video() {
 bool start() {
     if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
     no_session_bus_autolaunch();
+    no_compose_table();
     name_the_window_class();
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     // SIGINT and SIGTERM end the process as they would any program; only closing the
