@@ -25,7 +25,7 @@ struct Overlay {
 };
 std::vector<Overlay> overlays;
 
-bool changed = true;
+bool changed = false;  // nothing is shown before something is drawn (the window comes with the first frame)
 uint64_t last_present_us = 0;
 uint64_t refresh_us = 0;  // the display's refresh period, asked at each present
 

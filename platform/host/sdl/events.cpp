@@ -116,7 +116,7 @@ bool translate(const SDL_Event& e, Event& out) {
                 case SDL_WINDOWEVENT_MINIMIZED: out.kind = EventKind::Minimized; return true;
                 case SDL_WINDOWEVENT_RESTORED: out.kind = EventKind::Restored; return true;
                 case SDL_WINDOWEVENT_CLOSE: out.kind = EventKind::Close; return true;
-                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_EXPOSED: sdl::show_exposed_frame(); return false;
                 case SDL_WINDOWEVENT_SIZE_CHANGED: sdl::show_last_frame(); return false;
                 default: return false;
             }

@@ -6,7 +6,10 @@
 namespace host::sdl {
 
 void close_video();
-void show_last_frame();  // draws the whole last frame again (the window was exposed or resized)
+void show_last_frame();  // draws the whole last frame again (the window was resized)
+// The window was exposed: its surface, which still holds the last frame, is shown again
+// (drawn again only when the surface is a new one).
+void show_exposed_frame();
 void screen_point(int window_x, int window_y, int& screen_x, int& screen_y);  // mouse coordinates
 void register_wake_event();  // the user event wake() pushes; once, after SDL_Init
 // The full-screen state the program asked for, and whether the window gets it (not with

@@ -28,6 +28,7 @@ struct Video {
     sdl::Placement placement;
     std::optional<sdl::SmoothScale> smooth;  // with a smooth placement on a 32-bit surface
     int surface_width = 0, surface_height = 0;
+    SDL_Surface* drawn_on = nullptr;  // the window surface that holds the last frame
     bool fullscreen = false;  // what the program asked for (ignored when windowed)
     CursorImage icon;
 } video;
@@ -144,6 +145,7 @@ void draw_rows(int first, int end) {
                       static_cast<uint8_t*>(video.screen->pixels) + size_t(first) * video.screen->pitch,
                       video.screen->pitch);
     SDL_Rect drawn = video.smooth ? draw_smooth(surface, first, end) : draw_sharp(surface, first, end);
+    video.drawn_on = surface;
     if (placed_anew) SDL_UpdateWindowSurface(video.window);
     else SDL_UpdateWindowSurfaceRects(video.window, &drawn, 1);
 }
@@ -176,6 +178,15 @@ void close_video() {
 
 void show_last_frame() {
     if (video.window) draw_rows(0, screen_height);
+}
+
+void show_exposed_frame() {
+    if (!video.window) return;
+    SDL_Surface* surface = SDL_GetWindowSurface(video.window);
+    bool kept = surface && surface == video.drawn_on && surface->w == video.surface_width &&
+                surface->h == video.surface_height;
+    if (kept) SDL_UpdateWindowSurface(video.window);
+    else draw_rows(0, screen_height);
 }
 
 void screen_point(int x, int y, int& screen_x, int& screen_y) {
