@@ -2,6 +2,7 @@
 // screens compared pixel by pixel with the program's pictures and the page file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <span>
 
 #include "page/page_file.h"
@@ -120,6 +121,20 @@ TEST(Screens, clicking_ok_leaves_the_intro_and_the_ok_button_goes_away)
             ExpectSuppliedPage(directory.File("bones.col"));
         },
     });
+}
+
+TEST(Screens, the_first_frame_shown_is_the_intro_not_an_undrawn_black_screen)
+{
+    ScenarioDirectory directory;
+    RunMellowtint(
+        {[] {
+            const auto& frames = headless::recorded_frames();
+            ASSERT_FALSE(frames.empty());
+            const std::vector<uint32_t>& first = frames.front().pixels;
+            EXPECT_TRUE(std::any_of(first.begin(), first.end(), [](uint32_t p) { return p != 0; }))
+                << "the first frame is all black";
+        }},
+        [] { headless::record_frames(true); });
 }
 
 TEST(Screens, the_intro_is_the_same_picture_each_time_it_is_painted)
