@@ -1,23 +1,38 @@
 // SDL events as host events: keys as virtual-key codes (by key symbol, so letters
 // follow the keyboard layout) with the character they type (Latin-1, US shift rules
 // for digits and punctuation), key repeat flagged, the mouse in 800 x 600 screen
-// coordinates (mapped back from the scaled window), focus, minimise and restore, and the window's close request. Waiting
-// uses SDL_WaitEventTimeout; wake() pushes a user event, which SDL allows from any thread.
-// With a windowless driver SDL could only wait by polling every millisecond, so there a
-// semaphore that wake() posts stands in (such drivers have no input of their own).
+// coordinates (mapped back from the scaled window), focus, minimise and restore, and the
+// window's close request. wake() pushes a user event, which SDL allows from any thread.
+// On X11, once the window exists, the wait is a poll() of the X connection and of an
+// eventfd that wake() also writes, and SDL's event pump (a score of system calls) runs
+// only when the connection has something to read, and once a second (SDL keeps the
+// screen saver off from its pump): a wake that finds no X event, such as a window timer's,
+// makes no system call but the wait's own. Elsewhere, and before the window, the wait is
+// SDL_WaitEventTimeout; with a windowless driver SDL could only wait by polling every
+// millisecond, so there a semaphore that wake() posts stands in (such drivers have no
+// input of their own).
 #include <SDL.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 
 #include "host/host.h"
 #include "sdl_video.h"
+#include "x11_wait.h"
 
 namespace host {
 namespace {
 
+constexpr Uint64 keep_alive_ms = 1000;
+
 Uint32 wake_event = 0;
 SDL_sem* wake_signal = nullptr;  // windowless drivers only
+int wake_fd = -1;                // the eventfd of the X11 wait
+Uint64 next_pump_ms = 0;         // X11: when SDL's pump runs even with nothing to read
+bool socket_quiet = false;       // X11: the wait that just ended found nothing on the connection
 SDL_Event held{};  // an event taken by wait_for_event, handed out by poll_event
 bool holding = false;
 int pointer_x = 0, pointer_y = 0;
@@ -124,16 +139,43 @@ bool translate(const SDL_Event& e, Event& out) {
     }
 }
 
+// Runs SDL's event pump where it may bring something; false when it did not run.
+bool pump_if_wanted() {
+    if (!sdl::x11_connection_available()) {
+        SDL_PumpEvents();
+        return true;
+    }
+    Uint64 now = SDL_GetTicks64();
+    bool traffic = sdl::x11_events_waiting(!socket_quiet);
+    socket_quiet = false;
+    if (!traffic && now < next_pump_ms) return false;
+    SDL_PumpEvents();
+    next_pump_ms = now + keep_alive_ms;
+    return true;
+}
+
+// X11: sleeps until the connection or a wake has something, or the timeout or the next
+// pump is due; returns at once when SDL's queue has events (a wake's among them).
+void wait_on_x11(int timeout_ms) {
+    if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
+    Uint64 now = SDL_GetTicks64();
+    if (now >= next_pump_ms) return;
+    int until_pump = int(next_pump_ms - now);
+    socket_quiet = !sdl::x11_wait(wake_fd, timeout_ms < 0 ? until_pump : std::min(timeout_ms, until_pump));
+}
+
 }  // namespace
 
 bool poll_event(Event& out) {
     SDL_Event e;
-    for (;;) {
+    for (bool pumped = false;;) {
         if (holding) {
             e = held;
             holding = false;
-        } else if (!SDL_PollEvent(&e)) {
-            return false;
+        } else if (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) != 1) {
+            if (pumped || !pump_if_wanted()) return false;
+            pumped = true;
+            continue;
         }
         if (translate(e, out)) return true;
     }
@@ -141,6 +183,10 @@ bool poll_event(Event& out) {
 
 void wait_for_event(int timeout_ms) {
     if (holding) return;
+    if (sdl::x11_connection_available()) {
+        wait_on_x11(timeout_ms);
+        return;
+    }
     if (wake_signal) {
         if (SDL_PollEvent(&held)) {
             holding = held.type != wake_event;
@@ -160,6 +206,10 @@ void wake() {
     e.type = wake_event;
     SDL_PushEvent(&e);
     if (wake_signal) SDL_SemPost(wake_signal);
+    uint64_t one = 1;
+    if (wake_fd >= 0 && write(wake_fd, &one, sizeof one) < 0) {
+        // NOTE: the counter is full, so a wake is pending anyway.
+    }
 }
 
 void mouse_position(int& x, int& y) {
@@ -172,6 +222,7 @@ namespace sdl {
 void register_wake_event() {
     wake_event = SDL_RegisterEvents(1);
     if (windowless_driver()) wake_signal = SDL_CreateSemaphore(0);
+    else wake_fd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
 }
 
 }  // namespace sdl

@@ -12,6 +12,7 @@ target_sources(host_sdl PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/smooth_scale.cpp
     ${CMAKE_CURRENT_LIST_DIR}/video.cpp
     ${CMAKE_CURRENT_LIST_DIR}/x11_fullscreen.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/x11_wait.cpp
 )
 # The filter's inner loops are worth the compiler's vectoriser in every build type.
 set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/smooth_scale.cpp PROPERTIES COMPILE_OPTIONS "-O3")
