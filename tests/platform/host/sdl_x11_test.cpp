@@ -38,6 +38,7 @@ constexpr milliseconds at_once(500);
 pid_t display_server = -1;
 Display* own = nullptr;  // the test's own connection
 Window shown = 0;        // the host's window
+const char* not_ready = "";  // why the suite could not set up, or empty
 
 // Xvfb picks a free display number and writes it to the pipe.
 bool start_display() {
@@ -59,17 +60,23 @@ bool start_display() {
 class SdlOnX11 : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
+        not_ready = "Xvfb did not start";
         if (!start_display()) return;
         setenv("SDL_VIDEODRIVER", "x11", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+        not_ready = "the SDL host did not start on the display";
         if (!host::start()) return;
         std::vector<uint32_t> pixels(800 * 600, frame_colour);
         host::present({pixels.data(), 800, 600, 800});
         SDL_SysWMinfo info;
         SDL_VERSION(&info.version);
+        not_ready = "the host made no X11 window";
         if (!SDL_GetWindowWMInfo(host::sdl::window(), &info) || info.subsystem != SDL_SYSWM_X11) return;
         shown = info.info.x11.window;
+        not_ready = "the test could not open the display";
         own = XOpenDisplay(nullptr);
+        if (!own) return;
+        not_ready = "";
         drain_for(milliseconds(300));  // the map and its expose
     }
     static void TearDownTestSuite() {
@@ -80,10 +87,7 @@ protected:
             waitpid(display_server, nullptr, 0);
         }
     }
-    void SetUp() override {
-        if (display_server <= 0) GTEST_SKIP() << "no Xvfb could be started";
-        ASSERT_NE(own, nullptr) << "the host made no X11 window";
-    }
+    void SetUp() override { ASSERT_STREQ(not_ready, ""); }
 
     // Waits and takes every event for `time`.
     static std::vector<host::Event> drain_for(milliseconds time) {
