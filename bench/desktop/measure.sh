@@ -15,7 +15,9 @@
 # ("X,Y" of a fill click in its window), PEER_USE (a file of actions for the minute, see
 # mellowtint_use.txt) and PEER_LOGICAL ("WxH" of its own screen, default the window's
 # size) say how to drive it; without COMMAND_NO_MUSIC it is run with
-# SDL_AUDIODRIVER=dummy for that figure.
+# SDL_AUDIODRIVER=dummy for that figure. Before each run, outside its clock, a fresh
+# folder for the pages (and the music) and a fresh runtime folder are made and named to
+# mellowtint.sh (MEASURE_DATA_HOME, MEASURE_RUNTIME_DIR), for either command.
 # Another build of Mellowtint against this one, for example:
 #   PEER_FILL=100,300 PEER_USE=bench/desktop/mellowtint_use.txt PEER_LOGICAL=800x600 \
 #   bench/desktop/measure.sh 'bench/desktop/mellowtint.sh OTHER' 'bench/desktop/mellowtint.sh --no-music OTHER'
@@ -67,6 +69,18 @@ export TMPDIR=$work  # the working directories of the runs
 ours="$here/mellowtint.sh $program"
 ours_quiet="$here/mellowtint.sh --no-music $program"
 
+# fresh_folders [--no-music]: the folders of the next run, made and seeded now (mellowtint.sh
+# would do so inside the run's clock), and named in the environment.
+fresh_folders() {
+    local base
+    base=$(mktemp -d)
+    mkdir -p "$base/data/mellowtint" "$base/runtime"
+    chmod 700 "$base/runtime"
+    cp "$top"/data/*.col "$base/data/mellowtint"/
+    [ "${1:-}" = --no-music ] || cp "$top"/data/*.mid "$base/data/mellowtint"/
+    export MEASURE_DATA_HOME=$base/data MEASURE_RUNTIME_DIR=$base/runtime
+}
+
 # run NAME COMMAND QUIET_COMMAND INPUT FILL USE LOGICAL: one full run and one with the
 # music off, their name=value lines appended to $work/NAME.
 run() {
@@ -76,11 +90,13 @@ run() {
     local full=("${options[@]}")
     [ -z "$fill" ] || full+=(--fill "$fill")
     [ -z "$use" ] || full+=(--use "$use")
+    fresh_folders
     "$probe" "${full[@]}" -- bash -c "exec $command" >> "$work/$name" 2> "$work/$name.err" || {
         echo "measure: a run of $name failed: $(tail -n 3 "$work/$name.err"); its output ends:" >&2
         grep -v '^ALSA' "$work/$name.log" | tail -n 5 >&2
         return 0
     }
+    fresh_folders --no-music
     "$probe" "${options[@]}" -- bash -c "exec $quiet" 2>> "$work/$name.err" |
         sed -n 's/^idle_cpu_percent=/idle_cpu_no_music_percent=/p' >> "$work/$name" ||
         echo "measure: a run of $name without music failed" >&2
