@@ -6,7 +6,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <memory>
 #include <cstdlib>
 #include <thread>
 
@@ -223,6 +225,48 @@ TEST_F(SdlHost, drawing_only_the_changed_rows_gives_the_picture_a_whole_redraw_g
     size_t differing = 0;
     for (size_t i = 0; i < whole.size(); ++i) differing += by_rows[i] != whole[i];
     EXPECT_EQ(differing, 0u);
+}
+
+// A fill step: a ring of single pixels changes, and the frame names only the tiles it
+// touched. Drawn tile by tile, the window shows what a whole redraw of the frame shows.
+void expect_changed_tiles_drawn_as_a_whole_redraw_would(SDL_Window* window) {
+    std::vector<uint32_t> pixels(800 * 600);
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x) pixels[size_t(y) * 800 + x] = ((x / 3 + y / 2) % 2) ? 0x00FFFFFF : 0;
+    host::present({pixels.data(), 800, 600, 800});
+    std::vector<bool> flags(host::tiles_across * host::tiles_down, false);
+    for (int t = -250; t <= 250; ++t)  // a diamond of radius 250 around the centre
+        for (int y : {300 - (250 - std::abs(t)), 300 + (250 - std::abs(t))}) {
+            pixels[size_t(y) * 800 + 400 + t] = 0x00FF2000;
+            flags[size_t(y / host::tile_height) * host::tiles_across + (400 + t) / host::tile_width] = true;
+        }
+    pixels[599 * 800 + 799] = 0x000020FF;  // the last tile
+    flags.back() = true;
+    std::unique_ptr<bool[]> changed(new bool[flags.size()]);
+    std::copy(flags.begin(), flags.end(), changed.get());
+    host::present({pixels.data(), 800, 600, 800, changed.get()});
+    std::vector<uint32_t> by_tiles = window_pixels(window);
+    host::sdl::show_last_frame();
+    std::vector<uint32_t> whole = window_pixels(window);
+    ASSERT_EQ(by_tiles.size(), whole.size());
+    size_t differing = 0;
+    for (size_t i = 0; i < whole.size(); ++i) differing += by_tiles[i] != whole[i];
+    EXPECT_EQ(differing, 0u);
+}
+
+TEST_F(SdlHost, drawing_only_the_changed_tiles_gives_the_picture_a_whole_redraw_gives_at_the_screens_size) {
+    if (SDL_GetWindowFromID(1)) GTEST_SKIP() << "an earlier test in this process made the window";
+    std::vector<uint32_t> black(800 * 600, 0);
+    host::present({black.data(), 800, 600, 800});
+    expect_changed_tiles_drawn_as_a_whole_redraw_would(SDL_GetWindowFromID(1));
+}
+
+TEST_F(SdlHost, drawing_only_the_changed_tiles_gives_the_picture_a_whole_redraw_gives_when_smoothly_scaled) {
+    if (SDL_GetWindowFromID(1)) GTEST_SKIP() << "an earlier test in this process made the window";
+    ASSERT_TRUE(host::set_fullscreen(true));  // 1024 x 768 on the dummy driver
+    std::vector<uint32_t> black(800 * 600, 0);
+    host::present({black.data(), 800, 600, 800});
+    expect_changed_tiles_drawn_as_a_whole_redraw_would(SDL_GetWindowFromID(1));
 }
 
 }  // namespace
