@@ -29,6 +29,7 @@ std::vector<Overlay> overlays;
 // The tiles drawn on since the last present (a host takes its first frame whole).
 std::array<bool, host::tiles_across * host::tiles_down> changed_tiles{};
 bool changed = true;
+uint64_t draws = 0;
 uint64_t last_present_us = 0;
 uint64_t refresh_us = 0;  // the display's refresh period, asked at each present
 
@@ -69,10 +70,13 @@ void mark_screen_changed(const RECT& area) {
     RECT visible = intersect(area, RECT{0, 0, width, height});
     if (visible.right <= visible.left || visible.bottom <= visible.top) return;
     changed = true;
+    ++draws;
     for (int row = visible.top / host::tile_height; row <= (visible.bottom - 1) / host::tile_height; ++row)
         std::fill(&changed_tiles[size_t(row) * host::tiles_across + visible.left / host::tile_width],
                   &changed_tiles[size_t(row) * host::tiles_across + (visible.right - 1) / host::tile_width] + 1, true);
 }
+
+uint64_t screen_draws() { return draws; }
 
 void add_overlay(const uint32_t* overlay, const RECT& area) {
     overlays.push_back({overlay, area});
