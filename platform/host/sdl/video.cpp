@@ -114,17 +114,19 @@ SDL_Rect draw_sharp(SDL_Surface* surface, SDL_Rect area) {
     return target;
 }
 
-// Filters a screen rectangle into the window surface: the window pixels it reaches, each
-// as a whole filtered screen would give it. Returns the window rectangle drawn.
-SDL_Rect draw_smooth(SDL_Surface* surface, const SDL_Rect& area) {
+// Filters a screen rectangle from `source` (the screen in the window surface's pixel
+// format, `stride` pixels a row) into the window surface: the window pixels it reaches,
+// each as a whole filtered screen would give it. Returns the window rectangle drawn.
+SDL_Rect draw_smooth(SDL_Surface* surface, const SDL_Rect& area, const uint32_t* source, int stride) {
     const sdl::Placement& p = video.placement;
     int left = 0, top = 0, right = 0, bottom = 0;
     video.smooth->target_columns(area.x, area.x + area.w, left, right);
     video.smooth->target_rows(area.y, area.y + area.h, top, bottom);
     int pitch = surface->pitch / 4;
-    video.smooth->area(static_cast<const uint32_t*>(video.screen->pixels), video.screen->pitch / 4,
-                       static_cast<uint32_t*>(surface->pixels) + size_t(p.y) * pitch + p.x, pitch, left, top, right,
-                       bottom);
+    SDL_LockSurface(surface);
+    video.smooth->area(source, stride, static_cast<uint32_t*>(surface->pixels) + size_t(p.y) * pitch + p.x, pitch,
+                       left, top, right, bottom);
+    SDL_UnlockSurface(surface);
     return SDL_Rect{p.x + left, p.y + top, right - left, bottom - top};
 }
 
@@ -137,8 +139,9 @@ void convert_last(const SDL_Rect& area, SDL_Surface* to, int x, int y) {
 }
 
 // Draws a screen rectangle into the window surface: at the screen's own size straight
-// from the last frame, otherwise through the screen surface and a scaler. Returns the
-// window rectangle drawn.
+// from the last frame; scaled smoothly from the last frame too where the window surface
+// has its pixel format; otherwise through the screen surface. Returns the window
+// rectangle drawn.
 SDL_Rect draw_area(SDL_Surface* surface, const SDL_Rect& area) {
     const sdl::Placement& p = video.placement;
     if (p.width == screen_width && p.height == screen_height) {
@@ -147,12 +150,11 @@ SDL_Rect draw_area(SDL_Surface* surface, const SDL_Rect& area) {
         SDL_UnlockSurface(surface);
         return SDL_Rect{p.x + area.x, p.y + area.y, area.w, area.h};
     }
+    if (video.smooth && surface->format->format == SDL_PIXELFORMAT_RGB888)
+        return draw_smooth(surface, area, video.last.data(), screen_width);
     convert_last(area, video.screen, area.x, area.y);
     if (!video.smooth) return draw_sharp(surface, area);
-    SDL_LockSurface(surface);
-    SDL_Rect drawn = draw_smooth(surface, area);
-    SDL_UnlockSurface(surface);
-    return drawn;
+    return draw_smooth(surface, area, static_cast<const uint32_t*>(video.screen->pixels), video.screen->pitch / 4);
 }
 
 // Draws screen rectangles into the window and shows them; all of the screen after a
