@@ -171,28 +171,44 @@ void draw_areas(std::vector<SDL_Rect> areas) {
     else SDL_UpdateWindowSurfaceRects(video.window, drawn.data(), int(drawn.size()));
 }
 
+// The pixels of a tile, or of a run of tiles, that differ from the last frame: their
+// bounding rectangle.
+struct Bounds {
+    int left = screen_width, top = screen_height, right = 0, bottom = 0;
+
+    bool empty() const { return right <= left; }
+    void add(const Bounds& b) {
+        left = std::min(left, b.left), top = std::min(top, b.top);
+        right = std::max(right, b.right), bottom = std::max(bottom, b.bottom);
+    }
+};
+
 // Compares the frame's changed tiles with the last frame and keeps them. Returns the
-// parts that differ: in each row of tiles, each run of neighbouring tiles as one rectangle.
+// parts that differ: in each row of tiles, for each run of neighbouring tiles that
+// differ, the bounding rectangle of their differing pixels.
 std::vector<SDL_Rect> take_changes(const Frame& frame) {
     std::vector<SDL_Rect> changed;
     for (int band = 0; band < tiles_down; ++band) {
         const int top = band * tile_height, rows = std::min(tile_height, screen_height - top);
-        bool differs[tiles_across] = {};
+        Bounds differs[tiles_across];
         for (int t = 0; t < tiles_across; ++t) {
             if (frame.changed_tiles && !frame.changed_tiles[band * tiles_across + t]) continue;
+            const int x = t * tile_width;
             for (int y = top; y < top + rows; ++y) {
-                const uint32_t* row = frame.pixels + size_t(y) * frame.stride + t * tile_width;
-                uint32_t* kept = &video.last[size_t(y) * screen_width + t * tile_width];
+                const uint32_t* row = frame.pixels + size_t(y) * frame.stride + x;
+                uint32_t* kept = &video.last[size_t(y) * screen_width + x];
                 if (memcmp(row, kept, tile_width * sizeof(uint32_t)) == 0) continue;
-                memcpy(kept, row, tile_width * sizeof(uint32_t));
-                differs[t] = true;
+                int first = 0, last = tile_width - 1;
+                while (row[first] == kept[first]) ++first;
+                while (row[last] == kept[last]) --last;
+                memcpy(kept + first, row + first, size_t(last + 1 - first) * sizeof(uint32_t));
+                differs[t].add(Bounds{x + first, y, x + last + 1, y + 1});
             }
         }
-        for (int t = 0; t < tiles_across;) {
-            int end = t;
-            while (end < tiles_across && differs[end]) ++end;
-            if (end > t) changed.push_back(SDL_Rect{t * tile_width, top, (end - t) * tile_width, rows});
-            t = end + 1;
+        for (int t = 0; t < tiles_across; ++t) {
+            Bounds run;
+            for (; t < tiles_across && !differs[t].empty(); ++t) run.add(differs[t]);
+            if (!run.empty()) changed.push_back(SDL_Rect{run.left, run.top, run.right - run.left, run.bottom - run.top});
         }
     }
     return changed;
