@@ -68,12 +68,14 @@ int screen_stride() { return width; }
 
 void mark_screen_changed(const RECT& area) {
     RECT visible = intersect(area, RECT{0, 0, width, height});
-    if (visible.right <= visible.left || visible.bottom <= visible.top) return;
+    if (empty(visible)) return;
     changed = true;
     ++draws;
-    for (int row = visible.top / host::tile_height; row <= (visible.bottom - 1) / host::tile_height; ++row)
-        std::fill(&changed_tiles[size_t(row) * host::tiles_across + visible.left / host::tile_width],
-                  &changed_tiles[size_t(row) * host::tiles_across + (visible.right - 1) / host::tile_width] + 1, true);
+    for (int row = visible.top / host::tile_height; row <= (visible.bottom - 1) / host::tile_height; ++row) {
+        bool* tiles = &changed_tiles[size_t(row) * host::tiles_across];
+        for (int column = visible.left / host::tile_width; column <= (visible.right - 1) / host::tile_width; ++column)
+            tiles[column] = true;
+    }
 }
 
 uint64_t screen_draws() { return draws; }
