@@ -1,5 +1,5 @@
 // Presenting a changed 800 x 600 frame in a window covering the display, two ways: the
-// SDL host's own path (the CPU scales into the window surface, only changed rows), and,
+// SDL host's own path (the CPU scales into the window surface, only the changed parts), and,
 // for comparison, SDL's accelerated renderer (texture upload, scaled copy, present).
 // Each iteration changes every row (a new page) or the page's rows, or colours the next
 // 2501 points of a breadth-first fill of the page (a fill step: a thin ring grows).
