@@ -55,8 +55,8 @@ void mouse_position(int& x, int& y);   // last known pointer position, screen co
 inline constexpr int screen_width = 800;
 inline constexpr int screen_height = 600;
 
-// The screen in tiles of 16 x 8 pixels, by
-// which a frame says where it may differ from the last one presented.
+// The screen in tiles of 16 x 8 pixels, by which a frame says where it may differ from
+// the last one presented.
 inline constexpr int tile_width = 16, tile_height = 8;
 inline constexpr int tiles_across = screen_width / tile_width;
 inline constexpr int tiles_down = (screen_height + tile_height - 1) / tile_height;
