@@ -4,10 +4,11 @@
 // converts when the device differs). The device is paused while the mixer is silent,
 // and closed after two seconds of it by a thread that lives only for that wait, since
 // SDL 2 keeps a paused device's thread writing silence; the next sound opens it again.
-// Whether there is a device at all is found at start-up on a thread of its own, which
-// opens and closes one; with none, that thread also ends SDL's audio (its device-watching
-// thread wakes ten times a second, and ending it waits up to 0.1 s), audio_open returns
-// false and the program runs silently.
+// The device is first opened at start-up, paused, on a thread of its own, so that
+// start-up does not wait for it; audio_open takes it (or, after two seconds, opens it
+// again). With none, that thread also ends SDL's audio (its device-watching thread wakes
+// ten times a second, and ending it waits up to 0.1 s), audio_open returns false and the
+// program runs silently.
 // NOTE: SDL's audio is started with SDL_AudioInit, not SDL_InitSubSystem, whose counts
 // are not safe from two threads; stop_audio ends it.
 #include <SDL.h>
@@ -60,26 +61,6 @@ SDL_AudioSpec spec_for(int sample_rate) {
     return spec;
 }
 
-void find_device() {
-    pthread_setname_np(pthread_self(), "audio-probe");
-    Audio& a = audio();
-    bool present = SDL_AudioInit(nullptr) == 0;
-    if (present) {
-        SDL_AudioSpec spec = spec_for(probe_rate);
-        SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &spec, nullptr, 0);
-        if (id) SDL_CloseAudioDevice(id);
-        present = id != 0;
-    }
-    {
-        std::lock_guard lock(a.mutex);
-        a.answered = true;
-        a.present = present;
-    }
-    a.changed.notify_all();
-    if (!present) SDL_AudioQuit();
-    SDL_TLSCleanup();  // SDL's data of this thread, such as the open's error message
-}
-
 // Closes the device if it stays silent for close_after.
 void close_when_still_silent() {
     pthread_setname_np(pthread_self(), "audio-closer");
@@ -92,14 +73,42 @@ void close_when_still_silent() {
     a.closing = false;
 }
 
+// The device is paused: it is closed unless a sound comes within close_after.
+void close_unless_woken() {
+    Audio& a = audio();
+    a.silent = true;
+    if (!a.closing.exchange(true)) std::thread(close_when_still_silent).detach();
+}
+
+// Opens the device, paused, and keeps it for audio_open, which comes within a second of
+// start-up when the program plays music or a sound.
+void find_device() {
+    pthread_setname_np(pthread_self(), "audio-probe");
+    Audio& a = audio();
+    bool present = SDL_AudioInit(nullptr) == 0;
+    {
+        std::lock_guard lock(a.mutex);
+        if (present) {
+            a.wanted = spec_for(probe_rate);
+            a.device = SDL_OpenAudioDevice(nullptr, 0, &a.wanted, nullptr, 0);
+            present = a.device != 0;
+        }
+        if (present) close_unless_woken();
+        a.answered = true;
+        a.present = present;
+    }
+    a.changed.notify_all();
+    if (!present) SDL_AudioQuit();
+    SDL_TLSCleanup();  // SDL's data of this thread, such as the open's error message
+}
+
 void SDLCALL fill(void*, Uint8* stream, int bytes) {
     Audio& a = audio();
     if (a.pull(reinterpret_cast<float*>(stream), bytes / int(2 * sizeof(float)), a.user)) return;
     // The device lock is held here and is recursive, so the callback may pause it. The
     // audio mutex is not taken here: audio_resume holds it while it waits for this lock.
     SDL_PauseAudioDevice(a.device, 1);
-    a.silent = true;
-    if (!a.closing.exchange(true)) std::thread(close_when_still_silent).detach();
+    close_unless_woken();
 }
 
 SDL_AudioDeviceID open_device() {
@@ -134,13 +143,22 @@ bool audio_open(int sample_rate, AudioPull pull, void* user) {
     sdl::start_audio_probe();  // at once, if start-up did not
     Audio& a = audio();
     std::unique_lock lock(a.mutex);
-    if (a.device) return true;
     a.changed.wait(lock, [&] { return a.answered; });
     if (!a.present) return false;
+    if (a.device && a.wanted.freq != sample_rate) {
+        SDL_CloseAudioDevice(a.device);
+        a.device = 0;
+    }
     a.pull = pull;
     a.user = user;
     a.wanted = spec_for(sample_rate);
-    a.device = open_device();
+    if (a.device) {
+        SDL_PauseAudioDevice(a.device, 0);
+    } else {
+        a.device = open_device();
+    }
+    a.silent = false;
+    a.changed.notify_all();
     return a.device != 0;
 }
 

@@ -3,8 +3,9 @@
 
 namespace host::sdl {
 
-// Finds out on a thread of its own whether an audio device can be opened, while the
-// rest of start-up goes on; audio_open takes the answer. After SDL_Init and its hints.
+// Opens the audio device, paused, on a thread of its own while the rest of start-up
+// goes on; audio_open takes it, or the answer that there is none. After SDL_Init and its
+// hints.
 void start_audio_probe();
 // Closes the device and SDL's audio; before SDL_Quit.
 void stop_audio();

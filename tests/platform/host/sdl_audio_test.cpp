@@ -1,15 +1,18 @@
 // The SDL host's audio device on SDL's disk driver (samples written to a file in real
 // time): what the layer pulls reaches the device, a silent pull pauses it and a resume
-// brings it back; and where no device can be opened, audio_open says so and SDL's audio
-// is not left running. Each test runs in a process of its own.
+// brings it back; the device opened at start-up does not stay open for nobody; and where
+// no device can be opened, audio_open says so and SDL's audio is not left running. Each
+// test runs in a process of its own.
 #include <SDL.h>
+#include <dirent.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
+#include <fstream>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -42,6 +45,19 @@ bool eventually(Condition condition) {
         std::this_thread::sleep_for(5ms);
     }
     return true;
+}
+
+// Threads of this process that SDL runs for an audio device.
+int device_threads() {
+    int count = 0;
+    DIR* tasks = opendir("/proc/self/task");
+    while (dirent* entry = readdir(tasks)) {
+        std::ifstream comm(std::string("/proc/self/task/") + entry->d_name + "/comm");
+        std::string name;
+        if (std::getline(comm, name) && name.rfind("SDLAudio", 0) == 0) ++count;
+    }
+    closedir(tasks);
+    return count;
 }
 
 class SdlAudio : public ::testing::Test {
@@ -79,6 +95,16 @@ TEST_F(SdlAudio, what_the_layer_pulls_reaches_the_device_and_a_silent_pull_pause
     std::fclose(written);
     ASSERT_GT(got, 0u);
     for (size_t i = 0; i < got; ++i) ASSERT_EQ(samples[i], level) << "sample " << i;
+}
+
+TEST_F(SdlAudio, the_device_opened_at_start_up_is_closed_when_nothing_asks_for_it) {
+    start(testing::TempDir() + "/sdl_audio_test.raw");
+    ASSERT_TRUE(eventually([] { return device_threads() > 0; })) << "opened at start-up";
+    EXPECT_TRUE(eventually([] { return device_threads() == 0; })) << "closed after two seconds";
+    Puller puller;
+    ASSERT_TRUE(host::audio_open(48000, pull, &puller)) << "and opened again when asked";
+    EXPECT_TRUE(eventually([&] { return puller.pulls >= 3; }));
+    host::stop();
 }
 
 TEST_F(SdlAudio, with_no_device_audio_open_fails_and_sdl_audio_is_ended) {
