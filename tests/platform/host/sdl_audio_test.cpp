@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "eventually.h"
 #include "host/host.h"
 #include "host/sdl/sdl_audio.h"
 
@@ -35,16 +36,6 @@ bool pull(float* stereo, int frames, void* user) {
     for (int i = 0; i < 2 * frames; ++i) stereo[i] = level;
     ++puller->pulls;
     return puller->sounding;
-}
-
-template <typename Condition>
-bool eventually(Condition condition) {
-    auto give_up = std::chrono::steady_clock::now() + 5s;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > give_up) return false;
-        std::this_thread::sleep_for(5ms);
-    }
-    return true;
 }
 
 // Threads of this process that SDL runs for an audio device.
