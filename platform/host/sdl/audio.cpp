@@ -26,7 +26,7 @@
 namespace host {
 namespace {
 
-constexpr int probe_rate = 48000;
+constexpr int probe_rate = 48000;  // the layer's mixer rate; audio_open opens again for another
 constexpr Uint16 buffer_frames = 1024;
 constexpr auto close_after = std::chrono::seconds(2);
 
