@@ -50,12 +50,6 @@ void adjust_selections(const DcState& state, int delta) {
 
 }  // namespace
 
-RECT intersect(const RECT& a, const RECT& b) {
-    RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
-    if (empty(r)) r = RECT{0, 0, 0, 0};
-    return r;
-}
-
 DeviceContext* find_dc(HDC hdc) { return table().find(hdc); }
 
 HDC add_dc(DeviceContext dc) {

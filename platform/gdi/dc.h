@@ -2,6 +2,7 @@
 // resolves to for one call (pixels, logical origin, clip rectangle in surface pixels).
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -73,7 +74,10 @@ bool resolve_target(HDC hdc, Target& target, const RECT* drawn = nullptr);
 void touched(const Target& target, const RECT& area);
 
 // Rectangle helpers on surface coordinates.
-RECT intersect(const RECT& a, const RECT& b);
 inline bool empty(const RECT& r) { return r.right <= r.left || r.bottom <= r.top; }
+inline RECT intersect(const RECT& a, const RECT& b) {
+    RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
+    return empty(r) ? RECT{0, 0, 0, 0} : r;
+}
 
 }  // namespace gdi

@@ -11,6 +11,7 @@
 
 #include "gdi/object.h"
 #include "gdi/raster.h"
+#include "gdi/screen_copy.h"
 
 namespace gdi {
 
@@ -100,6 +101,23 @@ struct SuppliedRows {
     }
 };
 
+// An 8-bit copy onto the screen with both axes 1:1 and every row supplied goes through
+// copy_indices_to_screen; false for any other.
+bool copy_to_screen(const Target& t, RECT area, const StretchAxis& ax, const StretchAxis& ay,
+                    const SuppliedRows& rows) {
+    if (ay.dest_extent != ay.src_extent || ay.flip) return false;
+    int shift = ax.dest_start - ax.src_start;
+    area.left = std::max(area.left, shift);
+    area.right = std::min(area.right, shift + rows.format.width);
+    if (area.left >= area.right) return true;
+    const uint8_t* top = rows.row(ay.source_of(area.top));
+    const uint8_t* bottom = rows.row(ay.source_of(area.bottom - 1));
+    if (!top || !bottom) return false;
+    ptrdiff_t step = area.bottom - area.top > 1 ? (bottom - top) / (area.bottom - area.top - 1) : 0;
+    copy_indices_to_screen(t, area, top + (area.left - shift), step, rows.format);
+    return true;
+}
+
 // Draws the source rectangle (top-down coordinates) of the supplied rows onto the
 // destination rectangle (logical); negative extents mirror. Returns the number of
 // source rows that were available.
@@ -115,6 +133,7 @@ int draw_dib(const Target& t, int dx, int dy, int dw, int dh, int sx, int sy, in
     if (empty(area)) return available;
     const DibFormat& f = rows.format;
     bool one_to_one = ax.dest_extent == ax.src_extent && !ax.flip && rop == SRCCOPY;
+    if (one_to_one && t.screen && f.bits == 8 && copy_to_screen(t, area, ax, ay, rows)) return available;
     std::vector<uint32_t> converted;
     std::vector<int> columns;
     if (!one_to_one) {

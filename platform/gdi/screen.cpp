@@ -2,6 +2,7 @@
 #include "gdi/screen.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <vector>
 
@@ -25,17 +26,25 @@ struct Overlay {
 };
 std::vector<Overlay> overlays;
 
+// The tiles drawn on since the last present (a host takes its first frame whole).
+std::array<bool, host::tiles_across * host::tiles_down> changed_tiles{};
 bool changed = true;
+uint64_t draws = 0;
 uint64_t last_present_us = 0;
 uint64_t refresh_us = 0;  // the display's refresh period, asked at each present
+
+void present(const uint32_t* frame) {
+    last_present_us = kernel::monotonic_us();
+    host::present({frame, width, height, width, changed_tiles.data()});
+    changed_tiles.fill(false);
+}
 
 void present_now() {
     int hz = host::refresh_rate_hz();
     refresh_us = hz > 0 ? 1000000u / unsigned(hz) : 0;
     changed = false;
     if (overlays.empty()) {
-        last_present_us = kernel::monotonic_us();
-        host::present({pixels().data(), width, height, width});
+        present(pixels().data());
         return;
     }
     static std::vector<uint32_t> composed;
@@ -48,8 +57,7 @@ void present_now() {
                         o.pixels + size_t(y - o.area.top) * overlay_width + (visible.left - o.area.left),
                         size_t(visible.right - visible.left) * 4);
     }
-    last_present_us = kernel::monotonic_us();
-    host::present({composed.data(), width, height, width});
+    present(composed.data());
 }
 
 }  // namespace
@@ -59,17 +67,29 @@ uint32_t* screen_pixels() { return pixels().data(); }
 int screen_stride() { return width; }
 
 void mark_screen_changed(const RECT& area) {
-    if (area.right > area.left && area.bottom > area.top) changed = true;
+    RECT visible = intersect(area, RECT{0, 0, width, height});
+    if (empty(visible)) return;
+    changed = true;
+    ++draws;
+    for (int row = visible.top / host::tile_height; row <= (visible.bottom - 1) / host::tile_height; ++row) {
+        bool* tiles = &changed_tiles[size_t(row) * host::tiles_across];
+        for (int column = visible.left / host::tile_width; column <= (visible.right - 1) / host::tile_width; ++column)
+            tiles[column] = true;
+    }
 }
+
+uint64_t screen_draws() { return draws; }
 
 void add_overlay(const uint32_t* overlay, const RECT& area) {
     overlays.push_back({overlay, area});
-    changed = true;
+    mark_screen_changed(area);
 }
 
 void remove_overlay(const uint32_t* overlay) {
-    std::erase_if(overlays, [&](const Overlay& o) { return o.pixels == overlay; });
-    changed = true;
+    std::erase_if(overlays, [&](const Overlay& o) {
+        if (o.pixels == overlay) mark_screen_changed(o.area);
+        return o.pixels == overlay;
+    });
 }
 
 uint64_t screen_present_due_us() { return changed ? last_present_us + refresh_us : UINT64_MAX; }

@@ -15,6 +15,9 @@ namespace gdi {
 uint32_t* screen_pixels();  // 0x00RRGGBB, top row first
 int screen_stride();        // in pixels
 void mark_screen_changed(const RECT& area);
+// How many marks have changed the screen so far: equal counts mean nothing was drawn
+// on it between them.
+uint64_t screen_draws();
 // Presents a changed screen once a display refresh has passed since the last present;
 // true when it presented. `now_us` is kernel::monotonic_us.
 bool present_screen_when_due(uint64_t now_us);

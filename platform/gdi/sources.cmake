@@ -1,6 +1,7 @@
 # GDI: the screen surface, DCs, objects, bitmaps, block transfers, DIB copies, shapes and text.
 target_sources(platform PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/screen.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/screen_copy.cpp
     ${CMAKE_CURRENT_LIST_DIR}/object.cpp
     ${CMAKE_CURRENT_LIST_DIR}/dc.cpp
     ${CMAKE_CURRENT_LIST_DIR}/window_dc.cpp

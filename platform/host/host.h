@@ -55,10 +55,20 @@ void mouse_position(int& x, int& y);   // last known pointer position, screen co
 inline constexpr int screen_width = 800;
 inline constexpr int screen_height = 600;
 
+// The screen in tiles of 16 x 8 pixels, by which a frame says where it may differ from
+// the last one presented.
+inline constexpr int tile_width = 16, tile_height = 8;
+inline constexpr int tiles_across = screen_width / tile_width;
+inline constexpr int tiles_down = (screen_height + tile_height - 1) / tile_height;
+static_assert(screen_width % tile_width == 0);
+
 struct Frame {
     const uint32_t* pixels;  // 0x00RRGGBB, row-major, top row first
     int width, height;
     int stride;  // in pixels
+    // tiles_across x tiles_down flags, top row of tiles first: true where the frame may
+    // differ from the last one presented. Null: anywhere.
+    const bool* changed_tiles = nullptr;
 };
 void present(const Frame& frame);  // the screen changed; show it
 // How often the display shows a new frame; the layer presents no more often (0: no limit).

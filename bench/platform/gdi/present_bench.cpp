@@ -1,11 +1,13 @@
 // Presenting a changed 800 x 600 frame in a window covering the display, two ways: the
-// SDL host's own path (the CPU scales into the window surface, only changed rows), and,
+// SDL host's own path (the CPU scales into the window surface, only the changed parts), and,
 // for comparison, SDL's accelerated renderer (texture upload, scaled copy, present).
-// Each iteration changes every row (a new page) or the page's rows (a fill step).
+// Each iteration changes every row (a new page) or the page's rows, or colours the next
+// 2501 points of a breadth-first fill of the page (a fill step: a thin ring grows).
 // Needs a display (for example Xvfb at 800x600 and at 1920x1080); without one it skips.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <deque>
 #include <vector>
 
 #include "host/host.h"
@@ -32,6 +34,44 @@ void present_host(benchmark::State& state, int first, int count) {
     uint32_t step = 0;
     for (auto _ : state) {
         change(pixels, first, count, ++step);
+        host::present({pixels.data(), 800, 600, 800});
+        SDL_PumpEvents();
+    }
+}
+
+// A breadth-first fill over the 660 x 460 page at (70, 70) of the frame, from its centre,
+// in two colours by turns: each step colours the next 2501 points.
+struct FillSteps {
+    std::vector<uint32_t>& pixels;
+    std::deque<int> queue;
+    uint32_t colour = 0x00FF8000;
+
+    uint32_t& at(int x, int y) { return pixels[size_t(y + page_top) * 800 + x + 70]; }
+    void take(int x, int y) {
+        if (x < 0 || x >= 660 || y < 0 || y >= page_rows || at(x, y) == colour) return;
+        at(x, y) = colour;
+        queue.push_back(y * 660 + x);
+    }
+    void step() {
+        for (int n = 0; n < 2501; ++n) {
+            if (queue.empty()) {
+                colour ^= 0x00FFFFFF;
+                take(330, 230);
+            }
+            int x = queue.front() % 660, y = queue.front() / 660;
+            queue.pop_front();
+            take(x, y - 1), take(x, y + 1), take(x - 1, y), take(x + 1, y);
+        }
+    }
+};
+
+void BM_HostPresent_fill_step(benchmark::State& state) {
+    if (!start_full_screen()) return state.SkipWithError("no display for the SDL host");
+    std::vector<uint32_t> pixels(800 * 600);
+    host::present({pixels.data(), 800, 600, 800});
+    FillSteps fill{pixels, {}};
+    for (auto _ : state) {
+        fill.step();
         host::present({pixels.data(), 800, 600, 800});
         SDL_PumpEvents();
     }
@@ -72,6 +112,7 @@ void BM_AcceleratedPresent_whole_frame(benchmark::State& state) { present_accele
 void BM_AcceleratedPresent_page_rows(benchmark::State& state) { present_accelerated(state, page_top, page_rows); }
 BENCHMARK(BM_HostPresent_whole_frame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HostPresent_page_rows)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HostPresent_fill_step)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AcceleratedPresent_whole_frame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AcceleratedPresent_page_rows)->Unit(benchmark::kMicrosecond);
 

@@ -77,12 +77,18 @@ void reset_video() { video() = VideoState{}; }
 
 namespace host {
 
+// Copies the frame's changed tiles; the first frame after a reset whole.
 void present(const Frame& frame) {
     auto since_boot = std::chrono::steady_clock::now().time_since_epoch();
     auto& v = headless::video();
-    size_t row_bytes = size_t(std::min(frame.width, screen_width)) * sizeof(uint32_t);
-    for (int y = 0; y < frame.height && y < screen_height; ++y)
-        memcpy(&v.frame[size_t(y) * screen_width], frame.pixels + size_t(y) * size_t(frame.stride), row_bytes);
+    const bool whole = !frame.changed_tiles || v.frames == 0;
+    for (int tile = 0; tile < tiles_across * tiles_down; ++tile) {
+        if (!whole && !frame.changed_tiles[tile]) continue;
+        const int left = tile % tiles_across * tile_width, top = tile / tiles_across * tile_height;
+        for (int y = top; y < std::min(top + tile_height, screen_height); ++y)
+            memcpy(&v.frame[size_t(y) * screen_width + left], frame.pixels + size_t(y) * size_t(frame.stride) + left,
+                   tile_width * sizeof(uint32_t));
+    }
     ++v.frames;
     if (v.recording) {
         auto time_us = std::chrono::duration_cast<std::chrono::microseconds>(since_boot).count();

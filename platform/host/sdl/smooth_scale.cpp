@@ -1,21 +1,31 @@
 // Bilinear scaling by rows (see smooth_scale.h). Each target pixel samples the source at
 // its centre mapped back, between the two nearest source pixels across and down; the
-// weights are 8-bit fixed point, two channels per 32-bit multiply.
+// weights are 8-bit fixed point, the channels of a pixel mixed at once in 16-bit lanes.
 #include "smooth_scale.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "host/host.h"
 
 namespace host::sdl {
 namespace {
 
-// (256 - share) parts of a and share parts of b, per 8-bit channel.
-inline uint32_t mix(uint32_t a, uint32_t b, uint32_t share) {
-    uint32_t keep = 256 - share;
-    uint32_t even = (((a & 0x00FF00FFu) * keep + (b & 0x00FF00FFu) * share) >> 8) & 0x00FF00FFu;
-    uint32_t odd = (((a >> 8) & 0x00FF00FFu) * keep + ((b >> 8) & 0x00FF00FFu) * share) & 0xFF00FF00u;
-    return even | odd;
+using PixelLanes = uint16_t __attribute__((vector_size(8)));   // one pixel's channels, widened
+using PixelBytes = uint8_t __attribute__((vector_size(4)));
+using QuadLanes = uint16_t __attribute__((vector_size(32)));   // four pixels' channels, widened
+using QuadBytes = uint8_t __attribute__((vector_size(16)));
+
+// `Bytes`-sized runs of pixels from a and b, each channel (a * keep + b * take) / 256
+// (at most 255 * 256: no lane overflows).
+template <typename Bytes, typename Lanes>
+inline void mix_pixels(const uint32_t* a, const uint32_t* b, uint32_t* out, const Lanes& keep, const Lanes& take) {
+    Bytes x, y;
+    std::memcpy(&x, a, sizeof x);
+    std::memcpy(&y, b, sizeof y);
+    Lanes sum = __builtin_convertvector(x, Lanes) * keep + __builtin_convertvector(y, Lanes) * take;
+    Bytes mixed = __builtin_convertvector(sum >> 8, Bytes);
+    std::memcpy(out, &mixed, sizeof mixed);
 }
 
 }  // namespace
@@ -38,40 +48,65 @@ std::vector<SmoothScale::Tap> SmoothScale::taps(int target_length, int source_le
 }
 
 SmoothScale::SmoothScale(int width, int height)
-    : width_(width),
-      height_(height),
-      columns_(taps(width, screen_width)),
+    : columns_(taps(width, screen_width)),
       lines_(taps(height, screen_height)),
       upper_(size_t(std::max(width, 0))),
-      lower_(size_t(std::max(width, 0))) {}
-
-// Channel by channel, so that the compiler can do many at once.
-void SmoothScale::mix_down(const uint32_t* upper, const uint32_t* lower, uint32_t* out, uint32_t share) const {
-    const uint8_t* __restrict a = reinterpret_cast<const uint8_t*>(upper);
-    const uint8_t* __restrict b = reinterpret_cast<const uint8_t*>(lower);
-    uint8_t* __restrict o = reinterpret_cast<uint8_t*>(out);
-    const uint16_t keep = uint16_t(256 - share), take = uint16_t(share);
-    const int bytes = width_ * 4;
-    for (int i = 0; i < bytes; ++i) o[i] = uint8_t((uint16_t(a[i] * keep) + uint16_t(b[i] * take)) >> 8);
+      lower_(size_t(std::max(width, 0))) {
+    for (const Tap& column : columns_) {
+        keep_lanes_.insert(keep_lanes_.end(), 4, uint16_t(256 - column.share));
+        take_lanes_.insert(take_lanes_.end(), 4, uint16_t(column.share));
+    }
 }
 
-void SmoothScale::mix_row(const uint32_t* source, uint32_t* out) const {
-    const Tap* columns = columns_.data();
-    const int width = width_;
-    for (int x = 0; x < width; ++x) out[x] = mix(source[columns[x].at], source[columns[x].at + 1], columns[x].share);
+// Four pixels at a time, then one at a time.
+void SmoothScale::mix_down(const uint32_t* upper, const uint32_t* lower, uint32_t* out, int count, uint32_t share) {
+    const uint16_t keep = uint16_t(256 - share), take = uint16_t(share);
+    int i = 0;
+    for (; i + 4 <= count; i += 4)
+        mix_pixels<QuadBytes>(upper + i, lower + i, out + i, QuadLanes{} + keep, QuadLanes{} + take);
+    for (; i < count; ++i)
+        mix_pixels<PixelBytes>(upper + i, lower + i, out + i, PixelLanes{} + keep, PixelLanes{} + take);
+}
+
+// Four target pixels at a time, then one at a time: their left and right source pixels
+// gathered, then mixed with each column's weights.
+void SmoothScale::mix_row(const uint32_t* source, uint32_t* out, int left, int right) const {
+    const Tap* c = columns_.data();
+    int x = left;
+    for (; x + 4 <= right; x += 4) {
+        const uint32_t lefts[4] = {source[c[x].at], source[c[x + 1].at], source[c[x + 2].at], source[c[x + 3].at]};
+        const uint32_t rights[4] = {source[c[x].at + 1], source[c[x + 1].at + 1], source[c[x + 2].at + 1],
+                                    source[c[x + 3].at + 1]};
+        QuadLanes keep, take;
+        std::memcpy(&keep, &keep_lanes_[size_t(x) * 4], sizeof keep);
+        std::memcpy(&take, &take_lanes_[size_t(x) * 4], sizeof take);
+        mix_pixels<QuadBytes>(lefts, rights, out + x, keep, take);
+    }
+    for (; x < right; ++x) {
+        const uint16_t keep = uint16_t(256 - c[x].share), take = uint16_t(c[x].share);
+        mix_pixels<PixelBytes>(source + c[x].at, source + c[x].at + 1, out + x, PixelLanes{} + keep, PixelLanes{} + take);
+    }
+}
+
+// The taps that source [first, end) reaches: a tap uses the source at and at + 1, and
+// `at` never decreases along the taps.
+void SmoothScale::reached(const std::vector<Tap>& taps, int first, int end, int& begin, int& past) {
+    auto from = std::partition_point(taps.begin(), taps.end(), [&](const Tap& tap) { return tap.at + 1 < first; });
+    auto to = std::partition_point(from, taps.end(), [&](const Tap& tap) { return tap.at < end; });
+    begin = int(from - taps.begin());
+    past = int(to - taps.begin());
 }
 
 void SmoothScale::target_rows(int first, int end, int& top, int& bottom) const {
-    // A target row uses source rows at and at + 1: it is reached when they meet [first, end).
-    auto reached = [&](const Tap& tap) { return tap.at + 1 >= first && tap.at < end; };
-    auto begin = std::find_if(lines_.begin(), lines_.end(), reached);
-    auto past = std::find_if(lines_.rbegin(), lines_.rend(), reached).base();
-    top = int(begin - lines_.begin());
-    bottom = std::max(top, int(past - lines_.begin()));
+    reached(lines_, first, end, top, bottom);
 }
 
-void SmoothScale::rows(const uint32_t* screen, int screen_stride, uint32_t* target, int target_pitch, int top,
-                       int bottom) {
+void SmoothScale::target_columns(int first, int end, int& left, int& right) const {
+    reached(columns_, first, end, left, right);
+}
+
+void SmoothScale::area(const uint32_t* screen, int screen_stride, uint32_t* target, int target_pitch, int left,
+                       int top, int right, int bottom) {
     upper_row_ = lower_row_ = -1;
     for (int y = top; y < bottom; ++y) {
         const Tap& line = lines_[size_t(y)];
@@ -80,16 +115,17 @@ void SmoothScale::rows(const uint32_t* screen, int screen_stride, uint32_t* targ
                 std::swap(upper_, lower_);
                 upper_row_ = lower_row_;
             } else {
-                mix_row(screen + size_t(line.at) * screen_stride, upper_.data());
+                mix_row(screen + size_t(line.at) * screen_stride, upper_.data(), left, right);
                 upper_row_ = line.at;
             }
             lower_row_ = -1;
         }
         if (lower_row_ != line.at + 1) {
-            mix_row(screen + size_t(line.at + 1) * screen_stride, lower_.data());
+            mix_row(screen + size_t(line.at + 1) * screen_stride, lower_.data(), left, right);
             lower_row_ = line.at + 1;
         }
-        mix_down(upper_.data(), lower_.data(), target + size_t(y) * target_pitch, line.share);
+        mix_down(upper_.data() + left, lower_.data() + left, target + size_t(y) * target_pitch + left, right - left,
+                 line.share);
     }
 }
 

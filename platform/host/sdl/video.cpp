@@ -2,7 +2,7 @@
 // own surface (no renderer: where there is no GPU, SDL's accelerated renderer is OpenGL
 // in software, no faster for this screen and tens of megabytes and threads heavier). The
 // screen is placed and scaled as placement.h says, sharp pixels by SDL's blit, smooth
-// ones by smooth_scale.h. A present draws only the rows that changed since the last frame.
+// ones by smooth_scale.h. A present draws only the tiles that changed since the last frame.
 // The window is made when the first frame comes, at its final size with its final flags,
 // so a program that ends before drawing anything (a second instance) never shows one and
 // no resize or full-screen request waits for a window manager.
@@ -102,50 +102,116 @@ SDL_Surface* window_surface(bool& placed_anew) {
     return surface;
 }
 
-// Scales screen rows [first, end) into the window surface, nearest pixel: exact at a
-// whole-number scale; a smooth placement on a surface the filter cannot take (not 32
-// bits) gets the whole screen. Returns the window rectangle drawn.
-SDL_Rect draw_sharp(SDL_Surface* surface, int first, int end) {
+// Scales a screen rectangle into the window surface, nearest pixel: exact at a
+// whole-number scale. A smooth placement on a surface the filter cannot take (not 32
+// bits) is drawn whole. Returns the window rectangle drawn.
+SDL_Rect draw_sharp(SDL_Surface* surface, SDL_Rect area) {
     const sdl::Placement& p = video.placement;
-    SDL_Rect source{0, first, screen_width, end - first};
     int scale = p.height / screen_height;
-    SDL_Rect target{p.x, p.y + first * scale, p.width, (end - first) * scale};
-    if (p.smooth) source = {0, 0, screen_width, screen_height}, target = {p.x, p.y, p.width, p.height};
-    SDL_BlitScaled(video.screen, &source, surface, &target);
+    SDL_Rect target{p.x + area.x * scale, p.y + area.y * scale, area.w * scale, area.h * scale};
+    if (p.smooth) area = {0, 0, screen_width, screen_height}, target = {p.x, p.y, p.width, p.height};
+    SDL_BlitScaled(video.screen, &area, surface, &target);
     return target;
 }
 
-// Filters screen rows [first, end) into the window surface: the window rows they reach,
+// Filters a screen rectangle from `source` (the screen in the window surface's pixel
+// format, `stride` pixels a row) into the window surface: the window pixels it reaches,
 // each as a whole filtered screen would give it. Returns the window rectangle drawn.
-SDL_Rect draw_smooth(SDL_Surface* surface, int first, int end) {
+SDL_Rect draw_smooth(SDL_Surface* surface, const SDL_Rect& area, const uint32_t* source, int stride) {
     const sdl::Placement& p = video.placement;
-    int top = 0, bottom = 0;
-    video.smooth->target_rows(first, end, top, bottom);
-    SDL_LockSurface(surface);
+    int left = 0, top = 0, right = 0, bottom = 0;
+    video.smooth->target_columns(area.x, area.x + area.w, left, right);
+    video.smooth->target_rows(area.y, area.y + area.h, top, bottom);
     int pitch = surface->pitch / 4;
-    video.smooth->rows(static_cast<const uint32_t*>(video.screen->pixels), video.screen->pitch / 4,
-                       static_cast<uint32_t*>(surface->pixels) + size_t(p.y) * pitch + p.x, pitch, top, bottom);
+    SDL_LockSurface(surface);
+    video.smooth->area(source, stride, static_cast<uint32_t*>(surface->pixels) + size_t(p.y) * pitch + p.x, pitch,
+                       left, top, right, bottom);
     SDL_UnlockSurface(surface);
-    return SDL_Rect{p.x, p.y + top, p.width, bottom - top};
+    return SDL_Rect{p.x + left, p.y + top, right - left, bottom - top};
 }
 
-// Draws screen rows [first, end) into the window and shows them; all of it after a
+// Converts a screen rectangle of the last frame into `to` (in its pixel format) at (x, y).
+void convert_last(const SDL_Rect& area, SDL_Surface* to, int x, int y) {
+    SDL_ConvertPixels(area.w, area.h, SDL_PIXELFORMAT_RGB888, &video.last[size_t(area.y) * screen_width + area.x],
+                      screen_width * 4, to->format->format,
+                      static_cast<uint8_t*>(to->pixels) + size_t(y) * to->pitch + x * to->format->BytesPerPixel,
+                      to->pitch);
+}
+
+// Draws a screen rectangle into the window surface: at the screen's own size straight
+// from the last frame; scaled smoothly from the last frame too where the window surface
+// has its pixel format; otherwise through the screen surface. Returns the window
+// rectangle drawn.
+SDL_Rect draw_area(SDL_Surface* surface, const SDL_Rect& area) {
+    const sdl::Placement& p = video.placement;
+    if (p.width == screen_width && p.height == screen_height) {
+        SDL_LockSurface(surface);
+        convert_last(area, surface, p.x + area.x, p.y + area.y);
+        SDL_UnlockSurface(surface);
+        return SDL_Rect{p.x + area.x, p.y + area.y, area.w, area.h};
+    }
+    if (video.smooth && surface->format->format == SDL_PIXELFORMAT_RGB888)
+        return draw_smooth(surface, area, video.last.data(), screen_width);
+    convert_last(area, video.screen, area.x, area.y);
+    if (!video.smooth) return draw_sharp(surface, area);
+    return draw_smooth(surface, area, static_cast<const uint32_t*>(video.screen->pixels), video.screen->pitch / 4);
+}
+
+// Draws screen rectangles into the window and shows them; all of the screen after a
 // change of the window's size or format.
-void draw_rows(int first, int end) {
+void draw_areas(std::vector<SDL_Rect> areas) {
     bool placed_anew = false;
     SDL_Surface* surface = window_surface(placed_anew);
     if (!surface || video.last.empty()) return;
-    if (placed_anew) {
-        first = 0;
-        end = screen_height;
-    }
-    SDL_ConvertPixels(screen_width, end - first, SDL_PIXELFORMAT_RGB888, &video.last[size_t(first) * screen_width],
-                      screen_width * 4, video.screen->format->format,
-                      static_cast<uint8_t*>(video.screen->pixels) + size_t(first) * video.screen->pitch,
-                      video.screen->pitch);
-    SDL_Rect drawn = video.smooth ? draw_smooth(surface, first, end) : draw_sharp(surface, first, end);
+    if (placed_anew || (video.placement.smooth && !video.smooth))
+        areas.assign(1, SDL_Rect{0, 0, screen_width, screen_height});
+    std::vector<SDL_Rect> drawn;
+    for (const SDL_Rect& area : areas) drawn.push_back(draw_area(surface, area));
     if (placed_anew) SDL_UpdateWindowSurface(video.window);
-    else SDL_UpdateWindowSurfaceRects(video.window, &drawn, 1);
+    else SDL_UpdateWindowSurfaceRects(video.window, drawn.data(), int(drawn.size()));
+}
+
+// The pixels of a tile, or of a run of tiles, that differ from the last frame: their
+// bounding rectangle.
+struct Bounds {
+    int left = screen_width, top = screen_height, right = 0, bottom = 0;
+
+    bool empty() const { return right <= left; }
+    void add(const Bounds& b) {
+        left = std::min(left, b.left), top = std::min(top, b.top);
+        right = std::max(right, b.right), bottom = std::max(bottom, b.bottom);
+    }
+};
+
+// Compares the frame's changed tiles with the last frame and keeps them. Returns the
+// parts that differ: in each row of tiles, for each run of neighbouring tiles that
+// differ, the bounding rectangle of their differing pixels.
+std::vector<SDL_Rect> take_changes(const Frame& frame) {
+    std::vector<SDL_Rect> changed;
+    for (int band = 0; band < tiles_down; ++band) {
+        const int top = band * tile_height, rows = std::min(tile_height, screen_height - top);
+        Bounds differs[tiles_across];
+        for (int t = 0; t < tiles_across; ++t) {
+            if (frame.changed_tiles && !frame.changed_tiles[band * tiles_across + t]) continue;
+            const int x = t * tile_width;
+            for (int y = top; y < top + rows; ++y) {
+                const uint32_t* row = frame.pixels + size_t(y) * frame.stride + x;
+                uint32_t* kept = &video.last[size_t(y) * screen_width + x];
+                if (memcmp(row, kept, tile_width * sizeof(uint32_t)) == 0) continue;
+                int first = 0, last = tile_width - 1;
+                while (row[first] == kept[first]) ++first;
+                while (row[last] == kept[last]) --last;
+                memcpy(kept + first, row + first, size_t(last + 1 - first) * sizeof(uint32_t));
+                differs[t].add(Bounds{x + first, y, x + last + 1, y + 1});
+            }
+        }
+        for (int t = 0; t < tiles_across; ++t) {
+            Bounds run;
+            for (; t < tiles_across && !differs[t].empty(); ++t) run.add(differs[t]);
+            if (!run.empty()) changed.push_back(SDL_Rect{run.left, run.top, run.right - run.left, run.bottom - run.top});
+        }
+    }
+    return changed;
 }
 
 }  // namespace
@@ -175,7 +241,7 @@ void close_video() {
 }
 
 void show_last_frame() {
-    if (video.window) draw_rows(0, screen_height);
+    if (video.window) draw_areas({SDL_Rect{0, 0, screen_width, screen_height}});
 }
 
 void screen_point(int x, int y, int& screen_x, int& screen_y) {
@@ -191,25 +257,24 @@ void screen_point(int x, int y, int& screen_x, int& screen_y) {
 }  // namespace sdl
 
 void present(const Frame& frame) {
-    bool first_frame = video.last.empty();
-    if (first_frame) video.last.assign(size_t(screen_width) * screen_height, 0);
-    int first = screen_height, end = 0;
-    for (int y = 0; y < screen_height; ++y) {
-        const uint32_t* row = frame.pixels + size_t(y) * frame.stride;
-        uint32_t* kept = &video.last[size_t(y) * screen_width];
-        if (!first_frame && memcmp(row, kept, screen_width * sizeof(uint32_t)) == 0) continue;
-        memcpy(kept, row, screen_width * sizeof(uint32_t));
-        first = std::min(first, y);
-        end = y + 1;
+    const SDL_Rect whole{0, 0, screen_width, screen_height};
+    std::vector<SDL_Rect> changed;
+    if (video.last.empty()) {
+        video.last.resize(size_t(screen_width) * screen_height);
+        for (int y = 0; y < screen_height; ++y)
+            memcpy(&video.last[size_t(y) * screen_width], frame.pixels + size_t(y) * frame.stride,
+                   screen_width * sizeof(uint32_t));
+        changed.assign(1, whole);
+    } else {
+        changed = take_changes(frame);
     }
     if (!video.window) {
         video.window = create_window();
         if (!video.window) return;
         push_focus_for_windowless_driver();
-        first = 0;
-        end = screen_height;
+        changed.assign(1, whole);
     }
-    if (first < end) draw_rows(first, end);
+    if (!changed.empty()) draw_areas(std::move(changed));
 }
 
 void set_window_icon(const CursorImage& image) {

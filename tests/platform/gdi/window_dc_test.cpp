@@ -1,7 +1,11 @@
 // Window DCs on the headless host: drawing lands on the screen at the window's place,
 // clipped to the window and its parent, to the paint area of BeginPaint, and nowhere
-// for a hidden window or a released DC.
+// for a hidden window or a released DC. An 8-bit page copied 1:1 again and again, as the
+// fill and the clear do, shows exactly the page through its colour table whatever was
+// drawn over it in between, and marks only the tiles whose pixels it changed.
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "gdi/screen.h"
 #include "headless.h"
@@ -48,6 +52,47 @@ protected:
     HWND parent = nullptr, child = nullptr;
 };
 
+// A 68 x 46 bottom-up 8-bit page (rows of 68 bytes: no padding) with a colour table of
+// its own, drawn 1:1 at (10, 10) of a window, which is (110, 60) on the screen.
+struct PageCopy {
+    static constexpr int kWidth = 68, kHeight = 46, kLeft = 110, kTop = 60;
+    struct Info {
+        BITMAPINFOHEADER header{};
+        RGBQUAD colours[256]{};
+    } info;
+    std::vector<BYTE> page = std::vector<BYTE>(size_t(kWidth) * kHeight);
+
+    PageCopy() {
+        info.header.biSize = sizeof(BITMAPINFOHEADER);
+        info.header.biWidth = kWidth;
+        info.header.biHeight = kHeight;
+        info.header.biPlanes = 1;
+        info.header.biBitCount = 8;
+        info.header.biCompression = BI_RGB;
+        for (int i = 0; i < 256; ++i) info.colours[i] = RGBQUAD{BYTE(i), BYTE(255 - i), BYTE(i * 7), 0};
+        for (size_t i = 0; i < page.size(); ++i) page[i] = BYTE(i * 31 % 251);
+    }
+    BYTE& At(int x, int y) { return page[size_t(kHeight - 1 - y) * kWidth + x]; }
+    uint32_t Expected(int x, int y) {
+        const RGBQUAD& c = info.colours[At(x, y)];
+        return uint32_t(c.rgbRed) << 16 | uint32_t(c.rgbGreen) << 8 | c.rgbBlue;
+    }
+    // Draws the page and presents the screen.
+    void Draw(HWND hwnd) {
+        HDC dc = GetDC(hwnd);
+        StretchDIBits(dc, 10, 10, kWidth, kHeight, 0, 0, kWidth, kHeight, page.data(),
+                      reinterpret_cast<const BITMAPINFO*>(&info), DIB_RGB_COLORS, SRCCOPY);
+        ReleaseDC(hwnd, dc);
+        headless::set_refresh_rate(0);  // the look below presents
+        gdi::present_screen_when_due(kernel::monotonic_us());
+    }
+    void ExpectShown() {
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                ASSERT_EQ(headless::pixel(kLeft + x, kTop + y), Expected(x, y)) << "page pixel " << x << "," << y;
+    }
+};
+
 }  // namespace
 
 TEST_F(WindowDcTest, draws_at_the_window_position_clipped_to_the_window) {
@@ -92,4 +137,47 @@ TEST_F(WindowDcTest, a_hidden_window_and_a_released_dc_draw_nothing) {
     Fill(parent, RGB(0, 255, 0), all);
     ShowWindow(parent, SW_SHOWNORMAL);
     EXPECT_EQ(Shown(150, 60), kRedPixel);
+}
+
+TEST_F(WindowDcTest, a_page_drawn_again_shows_its_changed_pixels) {
+    PageCopy copy;
+    copy.Draw(parent);
+    copy.ExpectShown();
+    for (auto [x, y] : {std::pair{0, 0}, {67, 45}, {7, 8}, {8, 8}, {33, 20}, {64, 0}})
+        copy.At(x, y) = BYTE(copy.At(x, y) + 1);
+    copy.Draw(parent);
+    copy.ExpectShown();
+}
+
+TEST_F(WindowDcTest, a_page_drawn_again_repaints_what_another_draw_covered_since) {
+    PageCopy copy;
+    copy.Draw(parent);
+    Fill(parent, RGB(0, 0, 0), RECT{20, 20, 40, 30});
+    copy.Draw(parent);  // the same page
+    copy.ExpectShown();
+}
+
+TEST_F(WindowDcTest, a_page_drawn_again_follows_a_changed_colour_table_for_unchanged_indices) {
+    PageCopy copy;
+    copy.Draw(parent);
+    for (RGBQUAD& c : copy.info.colours) c.rgbRed = BYTE(255 - c.rgbRed);
+    copy.Draw(parent);
+    copy.ExpectShown();
+}
+
+// Pixels written on the screen behind the layer's back (not marked) show only where a
+// tile was marked: the redraw of one changed pixel marks its tile and no other.
+TEST_F(WindowDcTest, a_page_drawn_again_marks_only_the_tiles_of_the_pixels_that_changed) {
+    PageCopy copy;
+    copy.Draw(parent);
+    uint32_t* screen = gdi::screen_pixels();
+    const size_t stride = size_t(gdi::screen_stride());
+    screen[size_t(PageCopy::kTop + 40) * stride + PageCopy::kLeft + 60] = 0x00ABCDEF;  // far from the change
+    screen[size_t(PageCopy::kTop + 1) * stride + PageCopy::kLeft + 9] = 0x00ABCDEF;   // in its tile
+    copy.At(9, 2) = BYTE(copy.At(9, 2) + 1);
+    copy.Draw(parent);
+    EXPECT_EQ(headless::pixel(PageCopy::kLeft + 9, PageCopy::kTop + 2), copy.Expected(9, 2));
+    EXPECT_EQ(headless::pixel(PageCopy::kLeft + 9, PageCopy::kTop + 1), 0x00ABCDEFu) << "its tile was presented";
+    EXPECT_EQ(headless::pixel(PageCopy::kLeft + 60, PageCopy::kTop + 40), copy.Expected(60, 40))
+        << "an unmarked tile was presented";
 }

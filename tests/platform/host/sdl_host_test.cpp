@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -205,24 +206,66 @@ TEST_F(SdlHost, full_screen_fills_the_display_with_the_scaled_screen_and_clicks_
     EXPECT_EQ(event.y, 599);
 }
 
-TEST_F(SdlHost, drawing_only_the_changed_rows_gives_the_picture_a_whole_redraw_gives) {
-    if (SDL_GetWindowFromID(1)) GTEST_SKIP() << "an earlier test in this process made the window";
-    ASSERT_TRUE(host::set_fullscreen(true));  // 1024 x 768 on the dummy driver: smooth scaling
+// Fine stripes, which any misplaced or missing pixel of a redraw shows.
+std::vector<uint32_t> stripes() {
     std::vector<uint32_t> pixels(800 * 600);
     for (int y = 0; y < 600; ++y)
         for (int x = 0; x < 800; ++x) pixels[size_t(y) * 800 + x] = ((x / 3 + y / 2) % 2) ? 0x00FFFFFF : 0;
+    return pixels;
+}
+
+// How many window pixels differ from what a whole redraw of the last frame shows.
+size_t differing_from_a_whole_redraw(SDL_Window* window) {
+    std::vector<uint32_t> shown = window_pixels(window);
+    host::sdl::show_last_frame();
+    std::vector<uint32_t> whole = window_pixels(window);
+    if (shown.size() != whole.size()) return SIZE_MAX;
+    size_t differing = 0;
+    for (size_t i = 0; i < whole.size(); ++i) differing += shown[i] != whole[i];
+    return differing;
+}
+
+TEST_F(SdlHost, drawing_only_the_changed_rows_gives_the_picture_a_whole_redraw_gives) {
+    if (SDL_GetWindowFromID(1)) GTEST_SKIP() << "an earlier test in this process made the window";
+    ASSERT_TRUE(host::set_fullscreen(true));  // 1024 x 768 on the dummy driver: smooth scaling
+    std::vector<uint32_t> pixels = stripes();
     host::present({pixels.data(), 800, 600, 800});
     for (int y = 101; y < 207; ++y)
         for (int x = 0; x < 800; ++x) pixels[size_t(y) * 800 + x] = (x + y) % 5 ? 0x00FF2000 : 0x000020FF;
     host::present({pixels.data(), 800, 600, 800});
-    SDL_Window* window = SDL_GetWindowFromID(1);
-    std::vector<uint32_t> by_rows = window_pixels(window);
-    host::sdl::show_last_frame();
-    std::vector<uint32_t> whole = window_pixels(window);
-    ASSERT_EQ(by_rows.size(), whole.size());
-    size_t differing = 0;
-    for (size_t i = 0; i < whole.size(); ++i) differing += by_rows[i] != whole[i];
-    EXPECT_EQ(differing, 0u);
+    EXPECT_EQ(differing_from_a_whole_redraw(SDL_GetWindowFromID(1)), 0u);
+}
+
+// A fill step: a ring of single pixels changes, and the frame names only the tiles it
+// touched. Drawn tile by tile, the window shows what a whole redraw of the frame shows.
+void expect_changed_tiles_drawn_as_a_whole_redraw_would(SDL_Window* window) {
+    std::vector<uint32_t> pixels = stripes();
+    host::present({pixels.data(), 800, 600, 800});
+    std::array<bool, host::tiles_across * host::tiles_down> changed{};
+    for (int t = -250; t <= 250; ++t)  // a diamond of radius 250 around the centre
+        for (int y : {300 - (250 - std::abs(t)), 300 + (250 - std::abs(t))}) {
+            pixels[size_t(y) * 800 + 400 + t] = 0x00FF2000;
+            changed[size_t(y / host::tile_height) * host::tiles_across + (400 + t) / host::tile_width] = true;
+        }
+    pixels[599 * 800 + 799] = 0x000020FF;  // the last tile
+    changed.back() = true;
+    host::present({pixels.data(), 800, 600, 800, changed.data()});
+    EXPECT_EQ(differing_from_a_whole_redraw(window), 0u);
+}
+
+TEST_F(SdlHost, drawing_only_the_changed_tiles_gives_the_picture_a_whole_redraw_gives_at_the_screens_size) {
+    if (SDL_GetWindowFromID(1)) GTEST_SKIP() << "an earlier test in this process made the window";
+    std::vector<uint32_t> black(800 * 600, 0);
+    host::present({black.data(), 800, 600, 800});
+    expect_changed_tiles_drawn_as_a_whole_redraw_would(SDL_GetWindowFromID(1));
+}
+
+TEST_F(SdlHost, drawing_only_the_changed_tiles_gives_the_picture_a_whole_redraw_gives_when_smoothly_scaled) {
+    if (SDL_GetWindowFromID(1)) GTEST_SKIP() << "an earlier test in this process made the window";
+    ASSERT_TRUE(host::set_fullscreen(true));  // 1024 x 768 on the dummy driver
+    std::vector<uint32_t> black(800 * 600, 0);
+    host::present({black.data(), 800, 600, 800});
+    expect_changed_tiles_drawn_as_a_whole_redraw_would(SDL_GetWindowFromID(1));
 }
 
 }  // namespace

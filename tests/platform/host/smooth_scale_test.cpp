@@ -1,8 +1,9 @@
 // The smooth scaler of the SDL host: at the screen's own size it copies the screen, a
 // plain colour stays that colour at any size, values between two pixels are mixed, and
-// any band of rows is the same as in a whole scaling.
+// any rectangle of it is the same as in a whole scaling.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <vector>
 
 #include "host/sdl/smooth_scale.h"
@@ -11,7 +12,7 @@ namespace {
 
 std::vector<uint32_t> scaled(const std::vector<uint32_t>& screen, int width, int height, int top, int bottom) {
     std::vector<uint32_t> out(size_t(width) * height, 0xDEADBEEF);
-    host::sdl::SmoothScale(width, height).rows(screen.data(), 800, out.data(), width, top, bottom);
+    host::sdl::SmoothScale(width, height).area(screen.data(), 800, out.data(), width, 0, top, width, bottom);
     return out;
 }
 
@@ -53,10 +54,38 @@ TEST(SmoothScale, a_band_of_rows_equals_the_same_rows_of_a_whole_scaling) {
     EXPECT_LE(top, 129);  // 101 * 1.28
     EXPECT_GE(bottom, 265);  // 207 * 1.28
     std::vector<uint32_t> band(whole.size(), 0xDEADBEEF);
-    scale.rows(screen.data(), 800, band.data(), 1024, top, bottom);
+    scale.area(screen.data(), 800, band.data(), 1024, 0, top, 1024, bottom);
     for (int y = top; y < bottom; ++y)
         for (int x = 0; x < 1024; ++x) ASSERT_EQ(band[size_t(y) * 1024 + x], whole[size_t(y) * 1024 + x]) << x << "," << y;
     EXPECT_EQ(band[size_t(top - 1) * 1024], 0xDEADBEEFu) << "rows outside the band stay untouched";
+}
+
+// The screen rectangles a present redraws, at sizes that scale up and down: every target
+// pixel a change inside the rectangle can alter lies in the target rectangle it reaches,
+// which comes out as in the whole scaling, and nothing beyond it is written.
+TEST(SmoothScale, a_changed_rectangle_redraws_every_pixel_it_alters_as_a_whole_scaling_would) {
+    const std::vector<uint32_t> screen = pattern();
+    for (auto [w, h] : {std::pair{1024, 768}, {1440, 1080}, {640, 480}}) {
+        host::sdl::SmoothScale scale(w, h);
+        for (auto [x, y, aw, ah] : {std::array{0, 0, 16, 8}, {784, 592, 16, 8}, {333, 101, 17, 9}}) {
+            std::vector<uint32_t> changed = screen;
+            for (int sy = y; sy < y + ah; ++sy)
+                for (int sx = x; sx < x + aw; ++sx) changed[size_t(sy) * 800 + sx] ^= 0x00FFFFFF;
+            const std::vector<uint32_t> before = scaled(screen, w, h, 0, h), after = scaled(changed, w, h, 0, h);
+            int left = 0, top = 0, right = 0, bottom = 0;
+            scale.target_columns(x, x + aw, left, right);
+            scale.target_rows(y, y + ah, top, bottom);
+            std::vector<uint32_t> redrawn = before;
+            scale.area(changed.data(), 800, redrawn.data(), w, left, top, right, bottom);
+            ASSERT_EQ(redrawn, after) << w << "x" << h << ", screen rectangle at " << x << "," << y;
+            std::vector<uint32_t> alone(before.size(), 0xDEADBEEF);
+            scale.area(changed.data(), 800, alone.data(), w, left, top, right, bottom);
+            for (int ty = 0; ty < h; ++ty)
+                for (int tx = 0; tx < w; ++tx)
+                    if (tx < left || tx >= right || ty < top || ty >= bottom)
+                        ASSERT_EQ(alone[size_t(ty) * w + tx], 0xDEADBEEFu) << "written outside, at " << tx << "," << ty;
+        }
+    }
 }
 
 }  // namespace
