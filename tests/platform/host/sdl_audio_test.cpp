@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <dirent.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -53,6 +54,11 @@ int device_threads() {
 
 class SdlAudio : public ::testing::Test {
 protected:
+    // A file of this process's own: ctest runs the tests of this file side by side.
+    static std::string device_file() {
+        return testing::TempDir() + "/sdl_audio_test_" + std::to_string(getpid()) + ".raw";
+    }
+
     void start(const std::string& file) {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "disk", 1);
@@ -62,7 +68,7 @@ protected:
 };
 
 TEST_F(SdlAudio, what_the_layer_pulls_reaches_the_device_and_a_silent_pull_pauses_it) {
-    const std::string file = testing::TempDir() + "/sdl_audio_test.raw";
+    const std::string file = device_file();
     start(file);
     Puller puller;
     ASSERT_TRUE(host::audio_open(48000, pull, &puller));
@@ -84,18 +90,21 @@ TEST_F(SdlAudio, what_the_layer_pulls_reaches_the_device_and_a_silent_pull_pause
     std::vector<float> samples(4096);
     size_t got = std::fread(samples.data(), sizeof(float), samples.size(), written);
     std::fclose(written);
+    std::remove(file.c_str());
     ASSERT_GT(got, 0u);
     for (size_t i = 0; i < got; ++i) ASSERT_EQ(samples[i], level) << "sample " << i;
 }
 
 TEST_F(SdlAudio, the_device_opened_at_start_up_is_closed_when_nothing_asks_for_it) {
-    start(testing::TempDir() + "/sdl_audio_test.raw");
+    const std::string file = device_file();
+    start(file);
     ASSERT_TRUE(eventually([] { return device_threads() > 0; })) << "opened at start-up";
     EXPECT_TRUE(eventually([] { return device_threads() == 0; })) << "closed after two seconds";
     Puller puller;
     ASSERT_TRUE(host::audio_open(48000, pull, &puller)) << "and opened again when asked";
     EXPECT_TRUE(eventually([&] { return puller.pulls >= 3; }));
     host::stop();
+    std::remove(file.c_str());
 }
 
 TEST_F(SdlAudio, with_no_device_audio_open_fails_and_sdl_audio_is_ended) {
