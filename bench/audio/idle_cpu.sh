@@ -1,9 +1,11 @@
 #!/bin/sh
 # CPU time and wakeups per thread of the real program left idle on its intro screen.
-#   bench/audio/idle_cpu.sh PROGRAM [music|silent] [SECONDS]
+#   bench/audio/idle_cpu.sh PROGRAM [music|silent|no-device] [SECONDS]
 # Runs PROGRAM (the SDL build) on $DISPLAY with a scratch data folder, with the music or
 # without it (--no-music), and SDL's disk audio driver writing to /dev/null in real time
-# where no sound card is; waits 3 s for start-up, then measures SECONDS (default 20).
+# where no sound card is; no-device: with the music, but SDL left to find the machine's
+# own audio device (on a machine with none, the program runs silently). Waits 3 s for
+# start-up, then measures SECONDS (default 20).
 # Prints per thread: name, % of a core, wakeups per second.
 set -eu
 program=$(readlink -f "$1")
@@ -14,9 +16,13 @@ export XDG_RUNTIME_DIR="$work/run"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 export XDG_DATA_HOME="$work/data"
 music=
-[ "$mode" = music ] || music=--no-music
-: "${SDL_AUDIODRIVER:=disk}" "${SDL_DISKAUDIOFILE:=/dev/null}"
-export SDL_AUDIODRIVER SDL_DISKAUDIOFILE
+[ "$mode" = silent ] && music=--no-music
+if [ "$mode" = no-device ]; then
+    unset SDL_AUDIODRIVER
+else
+    : "${SDL_AUDIODRIVER:=disk}" "${SDL_DISKAUDIOFILE:=/dev/null}"
+    export SDL_AUDIODRIVER SDL_DISKAUDIOFILE
+fi
 cd "$work"
 "$program" --data-dir "$work/pages" $music >/dev/null 2>&1 &
 pid=$!

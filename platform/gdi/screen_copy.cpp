@@ -80,7 +80,9 @@ void copy_indices_to_screen(const Target& t, const RECT& area, const uint8_t* fi
         const uint8_t* in = first + row * step;
         uint8_t* indices = &last.indices[size_t(row) * width];
         if (kept) {
-            copy_changes(t, format, in, indices, area.left, area.top + row, width);
+            // Most rows of an animation step are unchanged: one vectorised compare passes them.
+            if (std::memcmp(in, indices, size_t(width)) != 0)
+                copy_changes(t, format, in, indices, area.left, area.top + row, width);
         } else {
             convert_row(format, in, 0, width, pixel_at(t, area.left, area.top + row));
             std::memcpy(indices, in, size_t(width));

@@ -70,6 +70,10 @@ MidiOutDevice* create_device() {
         fluid_settings_setint(device->settings, "synth.chorus.active", 0);
         device->synth = new_fluid_synth(device->settings);
     }
+    // Linear interpolation of the samples: a fifth less of the synthesiser's time than
+    // FluidSynth's default 4th order, for a difference of -43 dB from a 7th-order render
+    // of the song (4th order: -52 dB); see bench/audio/interpolation_bench.cpp.
+    if (device->synth) fluid_synth_set_interp_method(device->synth, -1, FLUID_INTERP_LINEAR);
     if (device->synth && winmm::load_soundfont(device->synth, device->settings)) return device;
     destroy(device);
     return nullptr;

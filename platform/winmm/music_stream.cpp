@@ -4,11 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace winmm {
 namespace {
 
 constexpr int block_frames = 64;  // FluidSynth's own block
+// Blocks rendered at a time: the synthesiser runs about 12 times a second.
+constexpr int chunk_blocks = 80;
 constexpr auto block_time = std::chrono::milliseconds(1);
 constexpr auto same_time = std::chrono::microseconds(1);
 constexpr float quiet_level = 1.0f / 32768;  // below the last bit of 16-bit output
@@ -40,6 +43,7 @@ void MusicStream::set_synth(fluid_synth_t* synth) {
     synth_ = synth;
     resampler_.clear();
     converted_.clear();
+    read_ = 0;
     quiet_ = true;
     quiet_frames_ = 0;
     fading_ = false;
@@ -66,8 +70,8 @@ MusicStream::Stats MusicStream::stats() {
     return stats_;
 }
 
-void MusicStream::take_up_clock(Clock::time_point now) {
-    base_ = now - delay - block_index_ * block_time;
+void MusicStream::take_up_clock(Clock::time_point heard) {
+    base_ = heard - delay - block_index_ * block_time;
 }
 
 void MusicStream::render(float* out, int frames, Clock::time_point now) {
@@ -76,41 +80,50 @@ void MusicStream::render(float* out, int frames, Clock::time_point now) {
         std::lock_guard lock(queue_mutex_);
         if (!woken_) return;  // nothing sounds and nothing is to come: render nothing
     }
-    keep_to_clock(now);
-    convert_at_least(frames);
+    if (converted_.size() - read_ < size_t(2 * frames)) {
+        keep_to_clock(now);
+        convert_at_least(frames);
+    }
+    const float* music = converted_.data() + read_;
     float peak = 0;
     for (int i = 0; i < 2 * frames; ++i) {
         if (fading_ && i % 2 == 0 && fade_step_ > 0) --fade_step_;
-        const float sample = converted_[size_t(i)] * float(fade_step_) / fade_frames;
+        const float sample = music[i] * float(fade_step_) / fade_frames;
         out[i] += sample;
         peak = std::max(peak, std::fabs(sample));
     }
-    converted_.erase(converted_.begin(), converted_.begin() + 2 * frames);
+    read_ += size_t(2 * frames);
     note_quiet(peak, frames);
 }
 
 void MusicStream::keep_to_clock(Clock::time_point now) {
-    const auto lag = now - (base_ + block_index_ * block_time);
+    // The next block is heard once the frames left over from the last chunk have been.
+    const Clock::time_point heard = now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
+                                              double(converted_.size() - read_) / 2 / output_rate_));
+    const auto lag = heard - (base_ + block_index_ * block_time);
     if (quiet_) {
-        take_up_clock(now);
+        take_up_clock(heard);
         quiet_ = false;
         quiet_frames_ = 0;
     } else if (lag < delay / 2 || lag > 4 * delay) {
         // The device's clock has drifted from the system's this far: back to the delay.
-        take_up_clock(now);
+        take_up_clock(heard);
         std::lock_guard lock(queue_mutex_);
         ++stats_.resyncs;
     }
 }
 
 void MusicStream::convert_at_least(int frames) {
-    // Whole blocks, converted at once; the few frames over stay for the next pull.
+    // A chunk of whole blocks at once, so that the synthesiser runs a few times a second;
+    // the frames over stay for the next pulls.
+    converted_.erase(converted_.begin(), converted_.begin() + long(read_));
+    read_ = 0;
     while (converted_.size() < size_t(2 * frames)) {
         const size_t missing = size_t(2 * frames) - converted_.size();
-        const size_t blocks = missing / 2 * synth_rate / output_rate_ / block_frames + 1;
-        synthesised_.resize(2 * block_frames * blocks);
-        for (size_t b = 0; b < blocks; ++b) render_block(&synthesised_[2 * block_frames * b]);
-        resampler_.convert(synthesised_.data(), int(block_frames * blocks), converted_);
+        const int blocks = std::max(chunk_blocks, int(missing / 2 * synth_rate / output_rate_ / block_frames + 1));
+        synthesised_.resize(size_t(2 * block_frames * blocks));
+        render_blocks(blocks, synthesised_.data());
+        resampler_.convert(synthesised_.data(), block_frames * blocks, converted_);
     }
 }
 
@@ -123,10 +136,23 @@ void MusicStream::note_quiet(float peak, int frames) {
     if (pending_.empty()) {
         quiet_ = true;
         woken_ = false;
+        converted_.clear();  // what was made ahead is silence too
+        read_ = 0;
     }
 }
 
-void MusicStream::render_block(float* stereo) {
+void MusicStream::render_blocks(int count, float* stereo) {
+    for (int done = 0; done < count;) {
+        apply_due();
+        const int run = std::min(count - done, blocks_before_next_message());
+        fluid_synth_write_float(synth_, block_frames * run, stereo, 2 * block_frames * done, 2, stereo,
+                                2 * block_frames * done + 1, 2);
+        block_index_ += run;
+        done += run;
+    }
+}
+
+void MusicStream::apply_due() {
     Clock::time_point at = base_ + block_index_ * block_time;
     due_.clear();
     {
@@ -148,8 +174,14 @@ void MusicStream::render_block(float* stereo) {
         pending_.erase(pending_.begin(), end);
     }
     for (const Pending& p : due_) apply(p.message);
-    fluid_synth_write_float(synth_, block_frames, stereo, 0, 2, stereo, 1, 2);
-    ++block_index_;
+}
+
+int MusicStream::blocks_before_next_message() {
+    std::lock_guard lock(queue_mutex_);
+    if (pending_.empty()) return std::numeric_limits<int>::max();
+    // The next message is applied at the first block that it does not lie beyond.
+    const auto after_this_block = pending_.front().at - (base_ + (block_index_ + 1) * block_time - same_time);
+    return after_this_block < Clock::duration::zero() ? 1 : int(after_this_block / block_time) + 1;
 }
 
 void MusicStream::apply(uint32_t message) {

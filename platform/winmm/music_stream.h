@@ -3,9 +3,10 @@
 // at the start of the block of its time, so it sounds at the sample of its period.
 // libsoxr brings the stream to the mixer's rate.
 //
-// Times map to blocks at a fixed delay behind the clock (`delay`, longer than a timer
-// burst plus two audio blocks), so that every message of a period has been queued before
-// its block is rendered. Messages from timer callbacks carry their period's due time;
+// The synthesiser renders 80 ms at a time, a few times a second, and between messages
+// many blocks in one call. Times map to blocks at a fixed delay behind the clock (`delay`:
+// one such chunk, one audio block and one timer burst, with room to spare), so that
+// every message of a period has been queued before its block is rendered. Messages from timer callbacks carry their period's due time;
 // the first of a timer whose periods fall between two blocks moves the block grid onto
 // them (under 1 ms, once per timer). Others carry the time they were sent. When the
 // stream has been silent for a while it stops rendering (nothing sounds, nothing is
@@ -29,7 +30,7 @@ public:
     using Clock = std::chrono::steady_clock;
     static constexpr int synth_rate = 64000;
     static constexpr uint32_t reset_message = 0xFFFFFFFF;  // pedals up and all notes off
-    static constexpr auto delay = std::chrono::milliseconds(80);
+    static constexpr auto delay = std::chrono::milliseconds(180);
 
     struct Stats {
         uint64_t late = 0;     // messages applied more than a block after their time
@@ -61,11 +62,13 @@ private:
         bool timed;
     };
 
-    void take_up_clock(Clock::time_point now);
+    void take_up_clock(Clock::time_point heard);  // the next block is heard at `heard`
     void keep_to_clock(Clock::time_point now);  // after silence, or drift: back to the delay
     void convert_at_least(int frames);          // output frames ready
     void note_quiet(float peak, int frames);    // stops rendering after a long silence
-    void render_block(float* stereo);
+    void render_blocks(int count, float* stereo);  // between messages, many blocks at once
+    void apply_due();                             // the messages of the next block
+    int blocks_before_next_message();
     void apply(uint32_t message);
 
     const int output_rate_;
@@ -73,7 +76,8 @@ private:
     StereoResampler resampler_;
     std::vector<float> synthesised_;  // the synthesiser's blocks of one pull, stereo
     std::vector<Pending> due_;        // the messages of one block
-    std::vector<float> converted_;  // output frames made but not yet pulled, stereo
+    std::vector<float> converted_;  // output frames made, stereo; those from read_ on are not yet pulled
+    size_t read_ = 0;
     Clock::time_point base_{};      // time of block 0
     int64_t block_index_ = 0;       // the next block to render
     bool quiet_ = true;

@@ -4,8 +4,9 @@
 // every callback, as the platform does. Deadlines are absolute: a late callback is
 // followed at once by the ones it held up, so a periodic timer keeps its average rate.
 // NOTE: the thread wakes at most once per `burst` and then runs every period that has
-// fallen due, in order, each one told its own due time; a 1 ms timer so costs 50 wakes
-// a second instead of 1000. MIDI messages sent from a callback carry that due time, and
+// fallen due, in order, each one told its own due time; a 1 ms timer so costs 20 wakes
+// a second instead of 1000. A timer set inside a callback counts from that callback's
+// due time, as if it had run on time. MIDI messages sent from a callback carry that due time, and
 // the mixer plays them at it (see mixer.h), so the music does not hear the bursts.
 // timeKillEvent from another thread waits for a running callback of that timer; from
 // inside the callback it only cancels the timer.
@@ -31,7 +32,7 @@ using Milliseconds = std::chrono::milliseconds;
 
 constexpr UINT min_period = 1;
 // The shortest time between two wakes of the timer thread.
-constexpr Milliseconds burst{20};
+constexpr Milliseconds burst{50};
 constexpr UINT max_period = 1000000;
 // A timer more than this far behind skips the periods it missed instead of catching up.
 constexpr Milliseconds max_catch_up{1000};
@@ -63,7 +64,8 @@ public:
         }
         UINT id = next_id_++;
         if (next_id_ == 0) next_id_ = 1;
-        events_.push_back({id, delay, periodic, callback, user, Clock::now() + Milliseconds(delay)});
+        const Clock::time_point from = current_due.value_or(Clock::now());
+        events_.push_back({id, delay, periodic, callback, user, from + Milliseconds(delay)});
         changed_.notify_one();
         return id;
     }

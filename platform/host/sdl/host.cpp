@@ -9,6 +9,7 @@
 #include <string>
 
 #include "host/host.h"
+#include "sdl_audio.h"
 #include "sdl_video.h"
 
 namespace host {
@@ -80,10 +81,12 @@ bool start() {
     }
     sdl::register_wake_event();
     SDL_StopTextInput();  // characters come from the key events
+    sdl::start_audio_probe();
     return true;
 }
 
 void stop() {
+    sdl::stop_audio();
     sdl::close_video();
     SDL_Quit();
 }

@@ -10,6 +10,7 @@
 
 #include "headless.h"
 #include "win32.h"
+#include "winmm/music_stream.h"
 
 namespace {
 
@@ -20,6 +21,9 @@ float peak(const std::vector<float>& samples) {
     for (float s : samples) p = std::max(p, std::fabs(s));
     return p;
 }
+
+// The frames of the delay the music plays behind the clock, and a little more.
+constexpr int behind_the_clock = int(winmm::MusicStream::delay / 1ms) * 48 + 960;
 
 std::vector<float> render(int frames) {
     std::vector<float> out(2 * frames);
@@ -90,7 +94,7 @@ TEST_F(MidiOutTest, reset_lifts_every_pedal_and_ends_every_note) {
         render(48000);
         EXPECT_LT(peak(render(4800)), 0.001f);
         for (DWORD m : c.messages) midiOutShortMsg(device, m);
-        render(4800);  // the music plays a short delay behind the clock
+        render(behind_the_clock);
         EXPECT_GT(peak(render(4800)), 0.01f) << "held";
         midiOutReset(device);
         render(48000 * 3);

@@ -74,7 +74,7 @@ TEST(MusicTiming, notes_from_a_timer_sound_at_the_sample_of_their_period) {
     Notes notes{device};
     ASSERT_NE(timeSetEvent(1, 0, play_notes, DWORD_PTR(&notes), TIME_PERIODIC), 0u);
     while (notes.period < note_periods.back() + note_length) std::this_thread::sleep_for(10ms);
-    std::this_thread::sleep_for(300ms);
+    std::this_thread::sleep_for(winmm::MusicStream::delay + 150ms);  // the last note is heard
     headless::capture_audio(false);
     auto after = winmm::mixer::music_stats();
     midiOutClose(device);

@@ -8,22 +8,12 @@
 #include <memory>
 #include <thread>
 
+#include "eventually.h"
 #include "win32.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-
-// Waits up to 10 s for done to hold.
-template <class Condition>
-bool eventually(Condition done) {
-    auto give_up = std::chrono::steady_clock::now() + 10s;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > give_up) return false;
-        std::this_thread::sleep_for(1ms);
-    }
-    return true;
-}
 
 struct Counter {
     std::atomic<int> calls{0};
