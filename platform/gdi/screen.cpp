@@ -86,10 +86,9 @@ void add_overlay(const uint32_t* overlay, const RECT& area) {
 }
 
 void remove_overlay(const uint32_t* overlay) {
-    std::erase_if(overlays, [&](const Overlay& o) {
+    for (const Overlay& o : overlays)
         if (o.pixels == overlay) mark_screen_changed(o.area);
-        return o.pixels == overlay;
-    });
+    std::erase_if(overlays, [&](const Overlay& o) { return o.pixels == overlay; });
 }
 
 uint64_t screen_present_due_us() { return changed ? last_present_us + refresh_us : UINT64_MAX; }
