@@ -85,15 +85,29 @@ void MusicStream::render(float* out, int frames, Clock::time_point now) {
         convert_at_least(frames);
     }
     const float* music = converted_.data() + read_;
+    const float peak = fading_ ? add_fading(music, out, frames) : add(music, out, frames);
+    read_ += size_t(2 * frames);
+    note_quiet(peak, frames);
+}
+
+float MusicStream::add(const float* music, float* out, int frames) {
     float peak = 0;
     for (int i = 0; i < 2 * frames; ++i) {
-        if (fading_ && i % 2 == 0 && fade_step_ > 0) --fade_step_;
+        out[i] += music[i];
+        peak = std::max(peak, std::fabs(music[i]));
+    }
+    return peak;
+}
+
+float MusicStream::add_fading(const float* music, float* out, int frames) {
+    float peak = 0;
+    for (int i = 0; i < 2 * frames; ++i) {
+        if (i % 2 == 0 && fade_step_ > 0) --fade_step_;
         const float sample = music[i] * float(fade_step_) / fade_frames;
         out[i] += sample;
         peak = std::max(peak, std::fabs(sample));
     }
-    read_ += size_t(2 * frames);
-    note_quiet(peak, frames);
+    return peak;
 }
 
 void MusicStream::keep_to_clock(Clock::time_point now) {

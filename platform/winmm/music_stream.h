@@ -5,8 +5,9 @@
 //
 // The synthesiser renders 80 ms at a time, a few times a second, and between messages
 // many blocks in one call. Times map to blocks at a fixed delay behind the clock (`delay`:
-// one such chunk, one audio block and one timer burst, with room to spare), so that
-// every message of a period has been queued before its block is rendered. Messages from timer callbacks carry their period's due time;
+// one such chunk, one device buffer (21 ms on the SDL host) and one timer burst (100 ms),
+// with room to spare), so that every message of a period has been queued before its
+// block is rendered. Messages from timer callbacks carry their period's due time;
 // the first of a timer whose periods fall between two blocks moves the block grid onto
 // them (under 1 ms, once per timer). Others carry the time they were sent. When the
 // stream has been silent for a while it stops rendering (nothing sounds, nothing is
@@ -30,7 +31,7 @@ public:
     using Clock = std::chrono::steady_clock;
     static constexpr int synth_rate = 64000;
     static constexpr uint32_t reset_message = 0xFFFFFFFF;  // pedals up and all notes off
-    static constexpr auto delay = std::chrono::milliseconds(180);
+    static constexpr auto delay = std::chrono::milliseconds(250);
 
     struct Stats {
         uint64_t late = 0;     // messages applied more than a block after their time
@@ -66,6 +67,9 @@ private:
     void keep_to_clock(Clock::time_point now);  // after silence, or drift: back to the delay
     void convert_at_least(int frames);          // output frames ready
     void note_quiet(float peak, int frames);    // stops rendering after a long silence
+    // Add the music to out and return its peak; add_fading also steps the fade out.
+    static float add(const float* music, float* out, int frames);
+    float add_fading(const float* music, float* out, int frames);
     void render_blocks(int count, float* stereo);  // between messages, many blocks at once
     void apply_due();                             // the messages of the next block
     int blocks_before_next_message();

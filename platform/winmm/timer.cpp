@@ -4,7 +4,7 @@
 // every callback, as the platform does. Deadlines are absolute: a late callback is
 // followed at once by the ones it held up, so a periodic timer keeps its average rate.
 // NOTE: the thread wakes at most once per `burst` and then runs every period that has
-// fallen due, in order, each one told its own due time; a 1 ms timer so costs 20 wakes
+// fallen due, in order, each one told its own due time; a 1 ms timer so costs 10 wakes
 // a second instead of 1000. A timer set inside a callback counts from that callback's
 // due time, as if it had run on time. MIDI messages sent from a callback carry that due time, and
 // the mixer plays them at it (see mixer.h), so the music does not hear the bursts.
@@ -32,7 +32,7 @@ using Milliseconds = std::chrono::milliseconds;
 
 constexpr UINT min_period = 1;
 // The shortest time between two wakes of the timer thread.
-constexpr Milliseconds burst{50};
+constexpr Milliseconds burst{100};
 constexpr UINT max_period = 1000000;
 // A timer more than this far behind skips the periods it missed instead of catching up.
 constexpr Milliseconds max_catch_up{1000};

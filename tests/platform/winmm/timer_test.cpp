@@ -6,10 +6,13 @@
 #include <chrono>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 #include "eventually.h"
 #include "win32.h"
+#include "winmm/timer.h"
 
 namespace {
 
@@ -60,6 +63,41 @@ TEST(Timer, periodic_event_calls_back_on_the_timer_thread_until_killed) {
     EXPECT_EQ(counter.last_id, id);
     EXPECT_TRUE(counter.on_other_thread);
     EXPECT_NE(timeKillEvent(id), TIMERR_NOERROR) << "already killed";
+}
+
+struct Call {
+    std::chrono::steady_clock::time_point due, ran;
+};
+
+struct Calls {
+    std::mutex mutex;
+    std::vector<Call> calls;
+};
+
+void CALLBACK note_call(UINT, UINT, DWORD_PTR user, DWORD_PTR, DWORD_PTR) {
+    auto* calls = reinterpret_cast<Calls*>(user);
+    std::lock_guard lock(calls->mutex);
+    calls->calls.push_back({winmm::timer_callback_due().value(), std::chrono::steady_clock::now()});
+}
+
+// The thread wakes about ten times a second and then runs every period that has fallen
+// due, each callback told its own due time.
+TEST(Timer, a_one_millisecond_timer_runs_in_bursts_each_callback_told_its_own_due_time) {
+    Calls calls;
+    UINT id = timeSetEvent(1, 0, note_call, DWORD_PTR(&calls), TIME_PERIODIC);
+    ASSERT_NE(id, 0u);
+    std::this_thread::sleep_for(550ms);
+    timeKillEvent(id);
+    std::lock_guard lock(calls.mutex);
+    ASSERT_GE(calls.calls.size(), 300u);
+    int bursts = 1;
+    for (size_t i = 1; i < calls.calls.size(); ++i) {
+        ASSERT_EQ(calls.calls[i].due - calls.calls[i - 1].due, 1ms) << "call " << i;
+        ASSERT_GE(calls.calls[i].ran, calls.calls[i].due) << "call " << i << " ran early";
+        if (calls.calls[i].ran - calls.calls[i - 1].ran > 20ms) ++bursts;
+    }
+    EXPECT_LE(bursts, 7) << "the thread woke more often than every 100 ms";
+    EXPECT_GE(bursts, 3) << "the periods did not come in bursts";
 }
 
 TEST(Timer, one_shot_event_calls_back_once) {
