@@ -60,15 +60,20 @@ void BM_SetDIBitsToDevice_page(benchmark::State& state) {
 }
 BENCHMARK(BM_SetDIBitsToDevice_page)->Unit(benchmark::kMicrosecond);
 
-// The program's own path: the page onto a DC of the 800 x 600 main window (the screen).
-void BM_SetDIBitsToDevice_page_on_window_dc(benchmark::State& state) {
+// A visible 800 x 600 window covering the screen, as the program's main window.
+HWND MakeMainWindow() {
     WNDCLASSA wc{};
     wc.lpfnWndProc = DefWindowProcA;
     wc.hInstance = GetModuleHandleA(nullptr);
     wc.lpszClassName = "PageBench";
-    RegisterClassA(&wc);
-    HWND window = CreateWindowExA(0, "PageBench", "", WS_POPUP | WS_VISIBLE, 0, 0, 800, 600, nullptr, nullptr,
-                                  wc.hInstance, nullptr);
+    RegisterClassA(&wc);  // fails harmlessly when registered already
+    return CreateWindowExA(0, "PageBench", "", WS_POPUP | WS_VISIBLE, 0, 0, 800, 600, nullptr, nullptr, wc.hInstance,
+                           nullptr);
+}
+
+// The program's own path: the page onto a DC of the 800 x 600 main window (the screen).
+void BM_SetDIBitsToDevice_page_on_window_dc(benchmark::State& state) {
+    HWND window = MakeMainWindow();
     PageInfo info = MakePageInfo();
     std::vector<uint8_t> page = MakePage();
     for (auto _ : state) {
@@ -113,13 +118,7 @@ struct PageFill {
 // do; with a sleep of one clock tick between copies (argument 1), as in the program,
 // where the caches have gone cold since the last copy. Only the copies are timed.
 void BM_SetDIBitsToDevice_fill_step_on_window_dc(benchmark::State& state) {
-    WNDCLASSA wc{};
-    wc.lpfnWndProc = DefWindowProcA;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.lpszClassName = "FillStepBench";
-    RegisterClassA(&wc);
-    HWND window = CreateWindowExA(0, "FillStepBench", "", WS_POPUP | WS_VISIBLE, 0, 0, 800, 600, nullptr, nullptr,
-                                  wc.hInstance, nullptr);
+    HWND window = MakeMainWindow();
     PageInfo info = MakePageInfo();
     std::vector<uint8_t> page(660 * 460, 0);
     PageFill fill{page, {}};
