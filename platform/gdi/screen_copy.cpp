@@ -101,8 +101,7 @@ inline void compare_block(RowCopy& row, const uint8_t* in, const uint8_t* kept, 
 // Compares a row with its kept indices and copies what changed: blocks of 32, two at a
 // time while nothing changes; the last block of a row at least 32 wide may overlap the
 // one before it, and a narrower row is compared index by index.
-__attribute__((target_clones("avx2", "default"))) void copy_row_changes(RowCopy& row, const uint8_t* in,
-                                                                        const uint8_t* kept, int width) {
+void copy_row_changes(RowCopy& row, const uint8_t* in, const uint8_t* kept, int width) {
     if (width < 32) {
         for (int x = 0; x < width; ++x)
             if (in[x] != kept[x]) row.add(x, x + 1);
