@@ -26,8 +26,8 @@ struct Overlay {
 };
 std::vector<Overlay> overlays;
 
-// The tiles drawn on since the last present (a host takes its first frame whole).
-std::array<bool, host::tiles_across * host::tiles_down> changed_tiles{};
+// What was drawn on each tile since the last present (a host takes its first frame whole).
+std::array<host::TileChange, host::tiles_across * host::tiles_down> changes{};
 bool changed = false;  // nothing is shown before something is drawn (the window comes with the first frame)
 uint64_t draws = 0;
 uint64_t last_present_us = 0;
@@ -35,8 +35,8 @@ uint64_t refresh_us = 0;  // the display's refresh period, asked at each present
 
 void present(const uint32_t* frame) {
     last_present_us = kernel::monotonic_us();
-    host::present({frame, width, height, width, changed_tiles.data()});
-    changed_tiles.fill(false);
+    host::present({frame, width, height, width, changes.data()});
+    changes.fill(host::TileChange{});
 }
 
 void present_now() {
@@ -66,15 +66,23 @@ uint32_t* screen_pixels() { return pixels().data(); }
 
 int screen_stride() { return width; }
 
-void mark_screen_changed(const RECT& area) {
+void mark_screen_changed(const RECT& area, ScreenChange how) {
     RECT visible = intersect(area, RECT{0, 0, width, height});
     if (empty(visible)) return;
     changed = true;
     ++draws;
+    const bool compared = how == ScreenChange::Compared;
     for (int row = visible.top / host::tile_height; row <= (visible.bottom - 1) / host::tile_height; ++row) {
-        bool* tiles = &changed_tiles[size_t(row) * host::tiles_across];
-        for (int column = visible.left / host::tile_width; column <= (visible.right - 1) / host::tile_width; ++column)
-            tiles[column] = true;
+        const int top = row * host::tile_height;
+        const auto part_top = uint8_t(std::max<int>(visible.top - top, 0));
+        const auto part_bottom = uint8_t(std::min<int>(visible.bottom - top, host::tile_height));
+        for (int column = visible.left / host::tile_width; column <= (visible.right - 1) / host::tile_width;
+             ++column) {
+            const int left = column * host::tile_width;
+            const auto part_left = uint8_t(std::max<int>(visible.left - left, 0));
+            const auto part_right = uint8_t(std::min<int>(visible.right - left, host::tile_width));
+            changes[size_t(row) * host::tiles_across + column].add({part_left, part_top, part_right, part_bottom, compared});
+        }
     }
 }
 

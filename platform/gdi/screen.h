@@ -14,7 +14,10 @@ namespace gdi {
 
 uint32_t* screen_pixels();  // 0x00RRGGBB, top row first
 int screen_stride();        // in pixels
-void mark_screen_changed(const RECT& area);
+// How a change was found: drawn over (it may be unchanged), or compared with what was
+// there and found changed.
+enum class ScreenChange { Drawn, Compared };
+void mark_screen_changed(const RECT& area, ScreenChange how = ScreenChange::Drawn);
 // How many marks have changed the screen so far: equal counts mean nothing was drawn
 // on it between them.
 uint64_t screen_draws();

@@ -1,8 +1,10 @@
 // The 1:1 copy of 8-bit DIB rows onto the screen (see screen_copy.h): the last copy's
-// indices are kept and compared eight at a time.
+// indices are kept, and a copy over them reads each row once, 32 indices at a time,
+// converting and marking only the runs of pixels whose index changed.
 #include "gdi/screen_copy.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <vector>
 
@@ -12,8 +14,11 @@
 namespace gdi {
 namespace {
 
+static_assert(std::endian::native == std::endian::little, "the byte of a difference is found from the low end");
+
 struct LastCopy {
     RECT area{};
+    bool rows_up = false;  // the rows lay bottom row first in memory (kept in that order)
     std::array<uint32_t, 256> palette{};
     uint64_t screen_draws = 0;     // the screen's draw count just after the copy
     std::vector<uint8_t> indices;  // area-sized rows, as drawn; empty: no copy kept
@@ -24,48 +29,101 @@ bool same_rect(const RECT& a, const RECT& b) {
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
-// Whether `count` indices differ, compared eight at a time.
-inline bool differ(const uint8_t* a, const uint8_t* b, int count) {
-    uint64_t any = 0;
-    int i = 0;
-    for (; i + 8 <= count; i += 8) {
-        uint64_t x, y;
-        std::memcpy(&x, a + i, 8);
-        std::memcpy(&y, b + i, 8);
-        any |= x ^ y;
-    }
-    for (; i < count; ++i) any |= a[i] ^ b[i];
-    return any != 0;
+using Words = uint64_t __attribute__((vector_size(32)));  // 32 indices
+
+inline void load(Words& w, const uint8_t* p) { std::memcpy(&w, p, sizeof w); }
+
+// The differences of the 32 indices at a and at b.
+inline void differences(Words& d, const uint8_t* a, const uint8_t* b) {
+    Words x;
+    load(d, a);
+    load(x, b);
+    d ^= x;
 }
 
-// Converts and marks the pixels of one row whose index differs from the kept one, in
-// runs of neighbouring groups of eight; groups of 32 that did not change are passed
-// over at once.
-void copy_changes(const Target& t, const DibFormat& f, const uint8_t* in, uint8_t* kept, int left, int y, int width) {
-    int run = -1;  // where the open run of changed groups starts
-    auto close_run = [&](int x) {
-        if (run >= 0) touched(t, RECT{left + run, y, left + x, y + 1});
-        run = -1;
-    };
-    for (int block = 0; block < width; block += 32) {
-        const int block_end = std::min(block + 32, width);
-        if (block_end - block == 32 ? !differ(in + block, kept + block, 32)
-                                    : !differ(in + block, kept + block, block_end - block)) {
-            close_run(block);
+// The pixels [begin, end) of one row of the copy.
+struct Run {
+    int begin = 0, end = 0;
+    bool empty() const { return end <= begin; }
+};
+
+// One row of a copy over kept indices: `in` the new indices, `kept` the last copy's,
+// `width` of them, drawn at (left, y).
+class RowCopy {
+public:
+    RowCopy(const Target& t, const DibFormat& f, const uint8_t* in, uint8_t* kept, int left, int y)
+        : t_(t), f_(f), in_(in), kept_(kept), left_(left), y_(y) {}
+
+    // Takes the differing indices [begin, end) found at `begin` or later; a run stays
+    // open across changed blocks and ends at the first unchanged one.
+    void add(int begin, int end) {
+        if (!run_.empty() && begin <= run_.end) {
+            run_.end = std::max(run_.end, end);
+            return;
+        }
+        finish();
+        run_ = {begin, end};
+    }
+    // Converts, keeps and marks the open run.
+    void finish() {
+        if (run_.empty()) return;
+        convert_row(f_, in_, run_.begin, run_.end - run_.begin, pixel_at(t_, left_ + run_.begin, y_));
+        std::memcpy(kept_ + run_.begin, in_ + run_.begin, size_t(run_.end - run_.begin));
+        mark_screen_changed(RECT{left_ + run_.begin, y_, left_ + run_.end, y_ + 1}, ScreenChange::Compared);
+        run_ = {};
+    }
+
+private:
+    const Target& t_;
+    const DibFormat& f_;
+    const uint8_t* in_;
+    uint8_t* kept_;
+    int left_, y_;
+    Run run_;
+};
+
+// Where 32 indices at `x` differ (differences `d`): their first and past their last.
+inline void add_block(RowCopy& row, int x, const Words& d) {
+    int first = 0, last = 3;
+    while (d[first] == 0) ++first;
+    while (d[last] == 0) --last;
+    row.add(x + first * 8 + std::countr_zero(d[first]) / 8, x + last * 8 + 8 - std::countl_zero(d[last]) / 8);
+}
+
+// One block of 32 indices at x, compared and taken.
+inline void compare_block(RowCopy& row, const uint8_t* in, const uint8_t* kept, int x) {
+    Words d;
+    differences(d, in + x, kept + x);
+    if ((d[0] | d[1] | d[2] | d[3]) != 0) add_block(row, x, d);
+    else row.finish();
+}
+
+// Compares a row with its kept indices and copies what changed: blocks of 32, two at a
+// time while nothing changes; the last block of a row at least 32 wide may overlap the
+// one before it, and a narrower row is compared index by index.
+void copy_row_changes(RowCopy& row, const uint8_t* in, const uint8_t* kept, int width) {
+    if (width < 32) {
+        for (int x = 0; x < width; ++x)
+            if (in[x] != kept[x]) row.add(x, x + 1);
+        row.finish();
+        return;
+    }
+    int x = 0;
+    for (; x + 64 <= width; x += 64) {
+        Words d0, d1;
+        differences(d0, in + x, kept + x);
+        differences(d1, in + x + 32, kept + x + 32);
+        Words any = d0 | d1;
+        if ((any[0] | any[1] | any[2] | any[3]) == 0) {
+            row.finish();
             continue;
         }
-        for (int x = block; x < block_end; x += 8) {
-            const int count = std::min(8, block_end - x);
-            if (count == 8 ? !differ(in + x, kept + x, 8) : !differ(in + x, kept + x, count)) {
-                close_run(x);
-                continue;
-            }
-            convert_row(f, in, x, count, pixel_at(t, left + x, y));
-            std::memcpy(kept + x, in + x, size_t(count));
-            if (run < 0) run = x;
-        }
+        compare_block(row, in, kept, x);
+        compare_block(row, in, kept, x + 32);
     }
-    close_run(width);
+    for (; x + 32 <= width; x += 32) compare_block(row, in, kept, x);
+    if (x < width) compare_block(row, in, kept, width - 32);
+    row.finish();
 }
 
 }  // namespace
@@ -73,16 +131,19 @@ void copy_changes(const Target& t, const DibFormat& f, const uint8_t* in, uint8_
 void copy_indices_to_screen(const Target& t, const RECT& area, const uint8_t* first, ptrdiff_t step,
                             const DibFormat& format) {
     const int width = area.right - area.left, height = area.bottom - area.top;
-    const bool kept = !last.indices.empty() && same_rect(last.area, area) && last.palette == format.palette &&
-                      last.screen_draws == screen_draws();
+    const bool rows_up = step < 0;
+    const bool kept = !last.indices.empty() && same_rect(last.area, area) && last.rows_up == rows_up &&
+                      last.palette == format.palette && last.screen_draws == screen_draws();
     if (!kept) last.indices.resize(size_t(width) * height);
-    for (int row = 0; row < height; ++row) {
+    // Rows in the order they lie in memory, their kept indices in the same order: both
+    // are read straight through.
+    for (int i = 0; i < height; ++i) {
+        const int row = rows_up ? height - 1 - i : i;
         const uint8_t* in = first + row * step;
-        uint8_t* indices = &last.indices[size_t(row) * width];
+        uint8_t* indices = &last.indices[size_t(i) * width];
         if (kept) {
-            // Most rows of an animation step are unchanged: one vectorised compare passes them.
-            if (std::memcmp(in, indices, size_t(width)) != 0)
-                copy_changes(t, format, in, indices, area.left, area.top + row, width);
+            RowCopy copy(t, format, in, indices, area.left, area.top + row);
+            copy_row_changes(copy, in, indices, width);
         } else {
             convert_row(format, in, 0, width, pixel_at(t, area.left, area.top + row));
             std::memcpy(indices, in, size_t(width));
@@ -90,6 +151,7 @@ void copy_indices_to_screen(const Target& t, const RECT& area, const uint8_t* fi
     }
     if (!kept) touched(t, area);
     last.area = area;
+    last.rows_up = rows_up;
     last.palette = format.palette;
     last.screen_draws = screen_draws();
 }

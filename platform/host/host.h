@@ -5,6 +5,7 @@
 // Everything above this interface is shared by both hosts.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -62,13 +63,35 @@ inline constexpr int tiles_across = screen_width / tile_width;
 inline constexpr int tiles_down = (screen_height + tile_height - 1) / tile_height;
 static_assert(screen_width % tile_width == 0);
 
+// The part of one tile where a frame may differ from the last one presented, in the
+// tile's own coordinates; outside it the tile is unchanged.
+struct TileChange {
+    uint8_t left = 0, top = 0, right = 0, bottom = 0;  // empty (right == 0): the tile is unchanged
+    // True: the layer found the part by comparing what it drew with what it had drawn
+    // before, so comparing again would find little to leave out. False: the part was
+    // drawn on and may well be unchanged.
+    bool compared = false;
+
+    bool empty() const { return right <= left; }
+    // Widens the part to take in `more`; it stays compared only if both were.
+    void add(const TileChange& more) {
+        if (more.empty()) return;
+        if (empty()) {
+            *this = more;
+            return;
+        }
+        left = std::min(left, more.left), top = std::min(top, more.top);
+        right = std::max(right, more.right), bottom = std::max(bottom, more.bottom);
+        compared = compared && more.compared;
+    }
+};
+
 struct Frame {
     const uint32_t* pixels;  // 0x00RRGGBB, row-major, top row first
     int width, height;
     int stride;  // in pixels
-    // tiles_across x tiles_down flags, top row of tiles first: true where the frame may
-    // differ from the last one presented. Null: anywhere.
-    const bool* changed_tiles = nullptr;
+    // tiles_across x tiles_down, top row of tiles first. Null: it may differ anywhere.
+    const TileChange* changes = nullptr;
 };
 void present(const Frame& frame);  // the screen changed; show it
 // How often the display shows a new frame; the layer presents no more often (0: no limit).

@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <deque>
 #include <vector>
 
@@ -40,17 +41,23 @@ void present_host(benchmark::State& state, int first, int count) {
 }
 
 // A breadth-first fill over the 660 x 460 page at (70, 70) of the frame, from its centre,
-// in two colours by turns: each step colours the next 2501 points.
+// in two colours by turns: each step colours the next 2501 points, and marks them in the
+// parts of their tiles as compared, as the layer's page copy does.
 struct FillSteps {
     std::vector<uint32_t>& pixels;
     std::deque<int> queue;
     uint32_t colour = 0x00FF8000;
+    std::array<host::TileChange, host::tiles_across * host::tiles_down> changes{};
 
     uint32_t& at(int x, int y) { return pixels[size_t(y + page_top) * 800 + x + 70]; }
     void take(int x, int y) {
         if (x < 0 || x >= 660 || y < 0 || y >= page_rows || at(x, y) == colour) return;
         at(x, y) = colour;
         queue.push_back(y * 660 + x);
+        const int sx = x + 70, sy = y + page_top;
+        const auto left = uint8_t(sx % host::tile_width), top = uint8_t(sy % host::tile_height);
+        changes[size_t(sy / host::tile_height) * host::tiles_across + sx / host::tile_width].add(
+            {left, top, uint8_t(left + 1), uint8_t(top + 1), true});
     }
     void step() {
         for (int n = 0; n < 2501; ++n) {
@@ -72,7 +79,8 @@ void BM_HostPresent_fill_step(benchmark::State& state) {
     FillSteps fill{pixels, {}};
     for (auto _ : state) {
         fill.step();
-        host::present({pixels.data(), 800, 600, 800});
+        host::present({pixels.data(), 800, 600, 800, fill.changes.data()});
+        fill.changes.fill({});
         SDL_PumpEvents();
     }
 }

@@ -2,6 +2,7 @@
 // page onto a 32-bit surface, 1:1, through its colour table) and whole-screen blits.
 #include <benchmark/benchmark.h>
 
+#include <deque>
 #include <vector>
 
 #include "win32.h"
@@ -59,15 +60,20 @@ void BM_SetDIBitsToDevice_page(benchmark::State& state) {
 }
 BENCHMARK(BM_SetDIBitsToDevice_page)->Unit(benchmark::kMicrosecond);
 
-// The program's own path: the page onto a DC of the 800 x 600 main window (the screen).
-void BM_SetDIBitsToDevice_page_on_window_dc(benchmark::State& state) {
+// A visible 800 x 600 window covering the screen, as the program's main window.
+HWND MakeMainWindow() {
     WNDCLASSA wc{};
     wc.lpfnWndProc = DefWindowProcA;
     wc.hInstance = GetModuleHandleA(nullptr);
     wc.lpszClassName = "PageBench";
-    RegisterClassA(&wc);
-    HWND window = CreateWindowExA(0, "PageBench", "", WS_POPUP | WS_VISIBLE, 0, 0, 800, 600, nullptr, nullptr,
-                                  wc.hInstance, nullptr);
+    RegisterClassA(&wc);  // fails harmlessly when registered already
+    return CreateWindowExA(0, "PageBench", "", WS_POPUP | WS_VISIBLE, 0, 0, 800, 600, nullptr, nullptr, wc.hInstance,
+                           nullptr);
+}
+
+// The program's own path: the page onto a DC of the 800 x 600 main window (the screen).
+void BM_SetDIBitsToDevice_page_on_window_dc(benchmark::State& state) {
+    HWND window = MakeMainWindow();
     PageInfo info = MakePageInfo();
     std::vector<uint8_t> page = MakePage();
     for (auto _ : state) {
@@ -80,6 +86,57 @@ void BM_SetDIBitsToDevice_page_on_window_dc(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 660 * 460);
 }
 BENCHMARK(BM_SetDIBitsToDevice_page_on_window_dc)->Unit(benchmark::kMicrosecond);
+
+// A breadth-first fill over the 8-bit bottom-up page from its centre, in two colours by
+// turns: each step colours the next 2501 points (a thin ring grows), as the program does
+// between two page copies.
+struct PageFill {
+    std::vector<uint8_t>& page;
+    std::deque<int> queue;
+    uint8_t colour = 1;
+
+    uint8_t& at(int x, int y) { return page[size_t(459 - y) * 660 + x]; }
+    void take(int x, int y) {
+        if (x < 0 || x >= 660 || y < 0 || y >= 460 || at(x, y) == colour) return;
+        at(x, y) = colour;
+        queue.push_back(y * 660 + x);
+    }
+    void step() {
+        for (int n = 0; n < 2501; ++n) {
+            if (queue.empty()) {
+                colour = colour == 1 ? 2 : 1;
+                take(330, 230);
+            }
+            int x = queue.front() % 660, y = queue.front() / 660;
+            queue.pop_front();
+            take(x, y - 1), take(x, y + 1), take(x - 1, y), take(x + 1, y);
+        }
+    }
+};
+
+// The page copied onto the main window after each fill step, as the program's redraws
+// do; with a sleep of one clock tick between copies (argument 1), as in the program,
+// where the caches have gone cold since the last copy. Only the copies are timed.
+void BM_SetDIBitsToDevice_fill_step_on_window_dc(benchmark::State& state) {
+    HWND window = MakeMainWindow();
+    PageInfo info = MakePageInfo();
+    std::vector<uint8_t> page(660 * 460, 0);
+    PageFill fill{page, {}};
+    HDC dc = GetDC(window);
+    SetDIBitsToDevice(dc, 70, 70, 660, 460, 0, 0, 0, 460, page.data(), reinterpret_cast<BITMAPINFO*>(&info),
+                      DIB_RGB_COLORS);
+    for (auto _ : state) {
+        state.PauseTiming();
+        fill.step();
+        if (state.range(0)) Sleep(15);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(SetDIBitsToDevice(dc, 70, 70, 660, 460, 0, 0, 0, 460, page.data(),
+                                                   reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS));
+    }
+    ReleaseDC(window, dc);
+    DestroyWindow(window);
+}
+BENCHMARK(BM_SetDIBitsToDevice_fill_step_on_window_dc)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_StretchDIBits_page_one_to_one(benchmark::State& state) {
     CopyPage(state, [](HDC dc, const uint8_t* bits, const BITMAPINFO* info) {

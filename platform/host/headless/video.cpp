@@ -77,17 +77,18 @@ void reset_video() { video() = VideoState{}; }
 
 namespace host {
 
-// Copies the frame's changed tiles; the first frame after a reset whole.
+// Copies the changed part of each tile; the first frame after a reset whole.
 void present(const Frame& frame) {
     auto since_boot = std::chrono::steady_clock::now().time_since_epoch();
     auto& v = headless::video();
-    const bool whole = !frame.changed_tiles || v.frames == 0;
+    const bool whole = !frame.changes || v.frames == 0;
     for (int tile = 0; tile < tiles_across * tiles_down; ++tile) {
-        if (!whole && !frame.changed_tiles[tile]) continue;
-        const int left = tile % tiles_across * tile_width, top = tile / tiles_across * tile_height;
-        for (int y = top; y < std::min(top + tile_height, screen_height); ++y)
+        TileChange part{0, 0, tile_width, tile_height};
+        if (!whole) part = frame.changes[tile];
+        const int left = tile % tiles_across * tile_width + part.left, top = tile / tiles_across * tile_height;
+        for (int y = top + part.top; y < std::min(top + part.bottom, screen_height); ++y)
             memcpy(&v.frame[size_t(y) * screen_width + left], frame.pixels + size_t(y) * size_t(frame.stride) + left,
-                   tile_width * sizeof(uint32_t));
+                   size_t(std::max(part.right - part.left, 0)) * sizeof(uint32_t));
     }
     ++v.frames;
     if (v.recording) {

@@ -185,27 +185,39 @@ struct Bounds {
     }
 };
 
-// Compares the frame's changed tiles with the last frame and keeps them. Returns the
-// parts that differ: in each row of tiles, for each run of neighbouring tiles that
-// differ, the bounding rectangle of their differing pixels.
+// The part of a tile where the frame differs from the last frame, its pixels kept: the
+// compared part of a tile as it is, a part only drawn on narrowed to the bounds of its
+// differing pixels.
+Bounds take_tile(const Frame& frame, int x, int top, const TileChange& part) {
+    Bounds differs;
+    const int rows = std::min(top + part.bottom, screen_height);
+    for (int y = top + part.top; y < rows; ++y) {
+        const uint32_t* row = frame.pixels + size_t(y) * frame.stride + x;
+        uint32_t* kept = &video.last[size_t(y) * screen_width + x];
+        int first = part.left, last = part.right - 1;
+        if (!part.compared) {
+            if (memcmp(row + first, kept + first, size_t(last + 1 - first) * sizeof(uint32_t)) == 0) continue;
+            while (row[first] == kept[first]) ++first;
+            while (row[last] == kept[last]) --last;
+        }
+        memcpy(kept + first, row + first, size_t(last + 1 - first) * sizeof(uint32_t));
+        differs.add(Bounds{x + first, y, x + last + 1, y + 1});
+    }
+    return differs;
+}
+
+// Takes the frame's changed tiles into the last frame. Returns the parts that differ: in
+// each row of tiles, for each run of neighbouring tiles that differ, the bounding
+// rectangle of their differing parts.
 std::vector<SDL_Rect> take_changes(const Frame& frame) {
     std::vector<SDL_Rect> changed;
+    const TileChange whole_tile{0, 0, tile_width, tile_height};
     for (int band = 0; band < tiles_down; ++band) {
-        const int top = band * tile_height, rows = std::min(tile_height, screen_height - top);
+        const int top = band * tile_height;
         Bounds differs[tiles_across];
         for (int t = 0; t < tiles_across; ++t) {
-            if (frame.changed_tiles && !frame.changed_tiles[band * tiles_across + t]) continue;
-            const int x = t * tile_width;
-            for (int y = top; y < top + rows; ++y) {
-                const uint32_t* row = frame.pixels + size_t(y) * frame.stride + x;
-                uint32_t* kept = &video.last[size_t(y) * screen_width + x];
-                if (memcmp(row, kept, tile_width * sizeof(uint32_t)) == 0) continue;
-                int first = 0, last = tile_width - 1;
-                while (row[first] == kept[first]) ++first;
-                while (row[last] == kept[last]) --last;
-                memcpy(kept + first, row + first, size_t(last + 1 - first) * sizeof(uint32_t));
-                differs[t].add(Bounds{x + first, y, x + last + 1, y + 1});
-            }
+            const TileChange& part = frame.changes ? frame.changes[band * tiles_across + t] : whole_tile;
+            if (!part.empty()) differs[t] = take_tile(frame, t * tile_width, top, part);
         }
         for (int t = 0; t < tiles_across; ++t) {
             Bounds run;

@@ -5,6 +5,7 @@
 // drawn over it in between, and marks only the tiles whose pixels it changed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "gdi/screen.h"
@@ -52,19 +53,22 @@ protected:
     HWND parent = nullptr, child = nullptr;
 };
 
-// A 68 x 46 bottom-up 8-bit page (rows of 68 bytes: no padding) with a colour table of
-// its own, drawn 1:1 at (10, 10) of a window, which is (110, 60) on the screen.
+// An 8-bit page (68 x 46 unless asked, rows with no padding), bottom-up unless asked,
+// with a colour table of its own, drawn 1:1 at (10, 10) of a window, which is (110, 60)
+// on the screen.
 struct PageCopy {
-    static constexpr int kWidth = 68, kHeight = 46, kLeft = 110, kTop = 60;
+    static constexpr int kHeight = 46, kLeft = 110, kTop = 60;
+    int width = 68;
+    bool top_down = false;
     struct Info {
         BITMAPINFOHEADER header{};
         RGBQUAD colours[256]{};
     } info;
-    std::vector<BYTE> page = std::vector<BYTE>(size_t(kWidth) * kHeight);
+    std::vector<BYTE> page;
 
-    PageCopy() {
+    explicit PageCopy(int page_width = 68) : width(page_width), page(size_t(page_width) * kHeight) {
         info.header.biSize = sizeof(BITMAPINFOHEADER);
-        info.header.biWidth = kWidth;
+        info.header.biWidth = width;
         info.header.biHeight = kHeight;
         info.header.biPlanes = 1;
         info.header.biBitCount = 8;
@@ -72,7 +76,16 @@ struct PageCopy {
         for (int i = 0; i < 256; ++i) info.colours[i] = RGBQUAD{BYTE(i), BYTE(255 - i), BYTE(i * 7), 0};
         for (size_t i = 0; i < page.size(); ++i) page[i] = BYTE(i * 31 % 251);
     }
-    BYTE& At(int x, int y) { return page[size_t(kHeight - 1 - y) * kWidth + x]; }
+    // Turns the same picture top-down (its rows then lie top row first).
+    void MakeTopDown() {
+        std::vector<BYTE> flipped(page.size());
+        for (int y = 0; y < kHeight; ++y)
+            std::copy_n(&At(0, y), width, &flipped[size_t(y) * width]);
+        page = flipped;
+        top_down = true;
+        info.header.biHeight = -kHeight;
+    }
+    BYTE& At(int x, int y) { return page[size_t(top_down ? y : kHeight - 1 - y) * width + x]; }
     uint32_t Expected(int x, int y) {
         const RGBQUAD& c = info.colours[At(x, y)];
         return uint32_t(c.rgbRed) << 16 | uint32_t(c.rgbGreen) << 8 | c.rgbBlue;
@@ -80,7 +93,7 @@ struct PageCopy {
     // Draws the page and presents the screen.
     void Draw(HWND hwnd) {
         HDC dc = GetDC(hwnd);
-        StretchDIBits(dc, 10, 10, kWidth, kHeight, 0, 0, kWidth, kHeight, page.data(),
+        StretchDIBits(dc, 10, 10, width, kHeight, 0, 0, width, kHeight, page.data(),
                       reinterpret_cast<const BITMAPINFO*>(&info), DIB_RGB_COLORS, SRCCOPY);
         ReleaseDC(hwnd, dc);
         headless::set_refresh_rate(0);  // the look below presents
@@ -88,7 +101,7 @@ struct PageCopy {
     }
     void ExpectShown() {
         for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x)
+            for (int x = 0; x < width; ++x)
                 ASSERT_EQ(headless::pixel(kLeft + x, kTop + y), Expected(x, y)) << "page pixel " << x << "," << y;
     }
 };
@@ -139,12 +152,32 @@ TEST_F(WindowDcTest, a_hidden_window_and_a_released_dc_draw_nothing) {
     EXPECT_EQ(Shown(150, 60), kRedPixel);
 }
 
-TEST_F(WindowDcTest, a_page_drawn_again_shows_its_changed_pixels) {
-    PageCopy copy;
+// Rows narrower than a block of 32, one block and a tail, blocks and a tail that overlaps
+// the last block; changes at the row ends, side by side across block edges, and alone.
+class PageWidths : public WindowDcTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(PageWidths, a_page_drawn_again_shows_its_changed_pixels) {
+    PageCopy copy(GetParam());
     copy.Draw(parent);
     copy.ExpectShown();
-    for (auto [x, y] : {std::pair{0, 0}, {67, 45}, {7, 8}, {8, 8}, {33, 20}, {64, 0}})
+    const int w = copy.width;
+    for (auto [x, y] : {std::pair{0, 0}, {w - 1, 45}, {7, 8}, {8, 8}, {w / 2, 20}, {w - 4, 0}, {31 % w, 30},
+                        {32 % w, 30}, {63 % w, 31}, {64 % w, 31}, {5, 40}, {w - 2, 40}})
         copy.At(x, y) = BYTE(copy.At(x, y) + 1);
+    copy.Draw(parent);
+    copy.ExpectShown();
+    for (int x = 0; x < w; x += 3) copy.At(x, 12) = BYTE(copy.At(x, 12) + 2);  // changes every third pixel
+    copy.Draw(parent);
+    copy.ExpectShown();
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PageWidths, ::testing::Values(20, 68, 100, 132));
+
+TEST_F(WindowDcTest, a_page_drawn_again_with_its_rows_in_the_other_order_shows_it) {
+    PageCopy copy;
+    copy.Draw(parent);
+    copy.MakeTopDown();
+    copy.At(3, 0) = BYTE(copy.At(3, 0) + 1);
     copy.Draw(parent);
     copy.ExpectShown();
 }
@@ -166,8 +199,9 @@ TEST_F(WindowDcTest, a_page_drawn_again_follows_a_changed_colour_table_for_uncha
 }
 
 // Pixels written on the screen behind the layer's back (not marked) show only where a
-// tile was marked: the redraw of one changed pixel marks its tile and no other.
-TEST_F(WindowDcTest, a_page_drawn_again_marks_only_the_tiles_of_the_pixels_that_changed) {
+// change was marked: the redraw of one changed pixel marks that pixel and no other, not
+// even in its own tile.
+TEST_F(WindowDcTest, a_page_drawn_again_marks_only_the_pixels_that_changed) {
     PageCopy copy;
     copy.Draw(parent);
     uint32_t* screen = gdi::screen_pixels();
@@ -177,7 +211,23 @@ TEST_F(WindowDcTest, a_page_drawn_again_marks_only_the_tiles_of_the_pixels_that_
     copy.At(9, 2) = BYTE(copy.At(9, 2) + 1);
     copy.Draw(parent);
     EXPECT_EQ(headless::pixel(PageCopy::kLeft + 9, PageCopy::kTop + 2), copy.Expected(9, 2));
-    EXPECT_EQ(headless::pixel(PageCopy::kLeft + 9, PageCopy::kTop + 1), 0x00ABCDEFu) << "its tile was presented";
+    EXPECT_EQ(headless::pixel(PageCopy::kLeft + 9, PageCopy::kTop + 1), copy.Expected(9, 1))
+        << "an unchanged pixel of its tile was presented";
     EXPECT_EQ(headless::pixel(PageCopy::kLeft + 60, PageCopy::kTop + 40), copy.Expected(60, 40))
         << "an unmarked tile was presented";
+}
+
+// A draw by another path in the tile of a page change, between two copies: the present
+// shows both, the page change and the draw beside it.
+TEST_F(WindowDcTest, a_page_change_and_another_draw_in_one_tile_both_show) {
+    PageCopy copy;
+    copy.Draw(parent);
+    copy.At(1, 3) = BYTE(copy.At(1, 3) + 1);
+    HDC dc = GetDC(parent);
+    StretchDIBits(dc, 10, 10, copy.width, PageCopy::kHeight, 0, 0, copy.width, PageCopy::kHeight, copy.page.data(),
+                  reinterpret_cast<const BITMAPINFO*>(&copy.info), DIB_RGB_COLORS, SRCCOPY);
+    ReleaseDC(parent, dc);
+    Fill(parent, RGB(0, 0, 255), RECT{10, 10, 11, 11});  // page pixel (0, 0): the tile of (1, 3)
+    EXPECT_EQ(Shown(PageCopy::kLeft + 1, PageCopy::kTop + 3), copy.Expected(1, 3));
+    EXPECT_EQ(headless::pixel(PageCopy::kLeft, PageCopy::kTop), kBluePixel);
 }

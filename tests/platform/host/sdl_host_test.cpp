@@ -214,9 +214,11 @@ std::vector<uint32_t> stripes() {
     return pixels;
 }
 
-// How many window pixels differ from what a whole redraw of the last frame shows.
-size_t differing_from_a_whole_redraw(SDL_Window* window) {
+// How many window pixels differ from what a whole redraw of `frame` shows (the frame is
+// presented again as changed anywhere, which also redraws what the host did not keep).
+size_t differing_from_a_whole_redraw(SDL_Window* window, const std::vector<uint32_t>& frame) {
     std::vector<uint32_t> shown = window_pixels(window);
+    host::present({frame.data(), 800, 600, 800});
     host::sdl::show_last_frame();
     std::vector<uint32_t> whole = window_pixels(window);
     if (shown.size() != whole.size()) return SIZE_MAX;
@@ -233,31 +235,42 @@ TEST_F(SdlHost, drawing_only_the_changed_rows_gives_the_picture_a_whole_redraw_g
     for (int y = 101; y < 207; ++y)
         for (int x = 0; x < 800; ++x) pixels[size_t(y) * 800 + x] = (x + y) % 5 ? 0x00FF2000 : 0x000020FF;
     host::present({pixels.data(), 800, 600, 800});
-    EXPECT_EQ(differing_from_a_whole_redraw(SDL_GetWindowFromID(1)), 0u);
+    EXPECT_EQ(differing_from_a_whole_redraw(SDL_GetWindowFromID(1), pixels), 0u);
 }
 
-// A fill step: a ring of single pixels changes, and the frame names only the tiles it
-// touched. Drawn tile by tile, the window shows what a whole redraw of the frame shows.
-void expect_changed_tiles_drawn_as_a_whole_redraw_would(SDL_Window* window) {
+// Adds pixel (x, y) to the changed part of its tile.
+void mark(std::array<host::TileChange, host::tiles_across * host::tiles_down>& changes, int x, int y,
+          bool compared) {
+    const auto left = uint8_t(x % host::tile_width), top = uint8_t(y % host::tile_height);
+    changes[size_t(y / host::tile_height) * host::tiles_across + x / host::tile_width].add(
+        {left, top, uint8_t(left + 1), uint8_t(top + 1), compared});
+}
+
+// A fill step: a ring of single pixels changes, and the frame names only the parts of
+// the tiles it touched, found by comparing or only drawn on (the ring's tiles then also
+// carry unchanged pixels). Drawn part by part, the window shows what a whole redraw of
+// the frame shows.
+void expect_changed_tiles_drawn_as_a_whole_redraw_would(SDL_Window* window, bool compared) {
     std::vector<uint32_t> pixels = stripes();
     host::present({pixels.data(), 800, 600, 800});
-    std::array<bool, host::tiles_across * host::tiles_down> changed{};
+    std::array<host::TileChange, host::tiles_across * host::tiles_down> changes{};
     for (int t = -250; t <= 250; ++t)  // a diamond of radius 250 around the centre
         for (int y : {300 - (250 - std::abs(t)), 300 + (250 - std::abs(t))}) {
             pixels[size_t(y) * 800 + 400 + t] = 0x00FF2000;
-            changed[size_t(y / host::tile_height) * host::tiles_across + (400 + t) / host::tile_width] = true;
+            mark(changes, 400 + t, y, compared);
+            if (!compared) mark(changes, 400 + t + 3, y + 2, compared);
         }
     pixels[599 * 800 + 799] = 0x000020FF;  // the last tile
-    changed.back() = true;
-    host::present({pixels.data(), 800, 600, 800, changed.data()});
-    EXPECT_EQ(differing_from_a_whole_redraw(window), 0u);
+    mark(changes, 799, 599, compared);
+    host::present({pixels.data(), 800, 600, 800, changes.data()});
+    EXPECT_EQ(differing_from_a_whole_redraw(window, pixels), 0u);
 }
 
 TEST_F(SdlHost, drawing_only_the_changed_tiles_gives_the_picture_a_whole_redraw_gives_at_the_screens_size) {
     if (SDL_GetWindowFromID(1)) GTEST_SKIP() << "an earlier test in this process made the window";
     std::vector<uint32_t> black(800 * 600, 0);
     host::present({black.data(), 800, 600, 800});
-    expect_changed_tiles_drawn_as_a_whole_redraw_would(SDL_GetWindowFromID(1));
+    expect_changed_tiles_drawn_as_a_whole_redraw_would(SDL_GetWindowFromID(1), true);
 }
 
 TEST_F(SdlHost, drawing_only_the_changed_tiles_gives_the_picture_a_whole_redraw_gives_when_smoothly_scaled) {
@@ -265,7 +278,15 @@ TEST_F(SdlHost, drawing_only_the_changed_tiles_gives_the_picture_a_whole_redraw_
     ASSERT_TRUE(host::set_fullscreen(true));  // 1024 x 768 on the dummy driver
     std::vector<uint32_t> black(800 * 600, 0);
     host::present({black.data(), 800, 600, 800});
-    expect_changed_tiles_drawn_as_a_whole_redraw_would(SDL_GetWindowFromID(1));
+    expect_changed_tiles_drawn_as_a_whole_redraw_would(SDL_GetWindowFromID(1), true);
+}
+
+TEST_F(SdlHost, drawing_only_the_drawn_parts_gives_the_picture_a_whole_redraw_gives_when_smoothly_scaled) {
+    if (SDL_GetWindowFromID(1)) GTEST_SKIP() << "an earlier test in this process made the window";
+    ASSERT_TRUE(host::set_fullscreen(true));
+    std::vector<uint32_t> black(800 * 600, 0);
+    host::present({black.data(), 800, 600, 800});
+    expect_changed_tiles_drawn_as_a_whole_redraw_would(SDL_GetWindowFromID(1), false);
 }
 
 }  // namespace
