@@ -142,6 +142,9 @@ void copy_indices_to_screen(const Target& t, const RECT& area, const uint8_t* fi
         const uint8_t* in = first + row * step;
         uint8_t* indices = &last.indices[size_t(i) * width];
         if (kept) {
+            // Most rows of an animation step are unchanged, and one library compare, the
+            // fastest there is, passes them.
+            if (std::memcmp(in, indices, size_t(width)) == 0) continue;
             RowCopy copy(t, format, in, indices, area.left, area.top + row);
             copy_row_changes(copy, in, indices, width);
         } else {
