@@ -30,6 +30,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -183,17 +184,20 @@ long status_field(const char* name) {
     return -1;
 }
 
+// The processor time of the program's threads, in nanoseconds from the scheduler's own
+// count (the utime and stime of /proc/PID/stat move in 10 ms ticks, too coarse for a
+// fill); a thread that ends between two readings takes its time with it.
 double cpu_seconds() {
-    std::ifstream in("/proc/" + std::to_string(child) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(in)), {});
-    size_t close = text.rfind(')');
-    if (close == std::string::npos) fail("the program has ended");
-    std::istringstream fields(text.substr(close + 2));
-    std::string field;
-    double ticks = 0;
-    for (int i = 3; i <= 15 && fields >> field; ++i)
-        if (i == 14 || i == 15) ticks += atof(field.c_str());  // utime, stime
-    return ticks / double(sysconf(_SC_CLK_TCK));
+    std::error_code error;
+    std::filesystem::directory_iterator tasks("/proc/" + std::to_string(child) + "/task", error);
+    if (error) fail("the program has ended");
+    double ns = 0;
+    for (const auto& task : tasks) {
+        std::ifstream in(task.path() / "schedstat");
+        double run_ns = 0;
+        if (in >> run_ns) ns += run_ns;
+    }
+    return ns / 1e9;
 }
 
 void start(char** argv, const std::string& log) {
