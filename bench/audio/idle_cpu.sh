@@ -6,7 +6,10 @@
 # where no sound card is; no-device: with the music, but SDL left to find the machine's
 # own audio device (on a machine with none, the program runs silently). Waits 3 s for
 # start-up, then measures SECONDS (default 20).
-# Prints per thread: name, % of a core, wakeups per second.
+# Prints per thread: name, % of a core, wakeups per second. With IDLE_CPU_COUNTERS=1 a
+# second window of SECONDS follows under perf stat, which prints what a wakeup of the
+# whole program costs: user instructions and cycles, kernel cycles (perf's attaching
+# itself adds to the scheduler's figures, so the two windows are kept apart).
 set -eu
 program=$(readlink -f "$1")
 mode=${2:-music}
@@ -41,6 +44,11 @@ sample() {
 sample | sort > "$work/before"
 sleep "$seconds"
 sample | sort > "$work/after"
+if [ "${IDLE_CPU_COUNTERS:-0}" = 1 ]; then
+    sample > "$work/counted_before"
+    perf stat -x, -e instructions:u,cycles:u,cycles:k -p "$pid" -o "$work/counters" -- sleep "$seconds"
+    sample > "$work/counted_after"
+fi
 kill "$pid"
 wait "$pid" 2>/dev/null || true
 
@@ -49,4 +57,11 @@ join "$work/before" "$work/after" | awk -v s="$seconds" '
     { cpu = ($6 - $3) / (s * 1e7); wake = ($7 - $4) / s; total += cpu; wakes += wake
       printf "  %-16s %6.3f %% of a core %8.1f wakeups/s\n", $2, cpu, wake }
     END { printf "  %-16s %6.3f %% of a core %8.1f wakeups/s\n", "whole program", total, wakes }'
+if [ -f "$work/counters" ]; then
+    wakes=$(cat "$work/counted_before" "$work/counted_after" | awk '{ n += (NR > c) ? $4 : -$4 } END { print n }' c="$(wc -l < "$work/counted_before")")
+    awk -F, -v w="$wakes" '
+        $3 ~ /^instructions:u/ { iu = $1 } $3 ~ /^cycles:u/ { cu = $1 } $3 ~ /^cycles:k/ { ck = $1 }
+        END { printf "  per wakeup: %.0f user instructions, %.0f user cycles, %.0f kernel cycles\n", iu / w, cu / w, ck / w }' \
+        "$work/counters"
+fi
 rm -rf "$work"

@@ -5,19 +5,22 @@
 // window's close request. wake() pushes a user event, which SDL allows from any thread.
 // On X11, once the window exists, the wait is a poll() of the X connection and of an
 // eventfd that wake() also writes, and SDL's event pump (a score of system calls) runs
-// only when the connection has something to read, and once a second (SDL keeps the
-// screen saver off from its pump): a wake that finds no X event, such as a window timer's,
-// makes no system call but the wait's own. Elsewhere, and before the window, the wait is
+// only when the connection has something to read, and every 10 s for SDL's own timed
+// work: a wake that finds nothing, such as a window timer's, makes no system call but the
+// wait's own and no call into SDL or Xlib. Elsewhere, and before the window, the wait is
 // SDL_WaitEventTimeout; with a windowless driver SDL could only wait by polling every
 // millisecond, so there a semaphore that wake() posts stands in (such drivers have no
 // input of their own).
 #include <SDL.h>
 #include <sys/eventfd.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cstring>
+#include <utility>
 
 #include "host/host.h"
 #include "sdl_video.h"
@@ -26,13 +29,28 @@
 namespace host {
 namespace {
 
-constexpr Uint64 keep_alive_ms = 1000;
+// SDL's pump runs without X traffic only for its own timed work: it keeps the screen saver
+// off every 30 s, and a focus change within a second of a display mode change it reports
+// only from a pump 200 ms later, so a pump that had traffic is followed by one at 250 ms.
+constexpr Uint64 keep_alive_ms = 10000;
+constexpr Uint64 settle_ms = 250;
 
 Uint32 wake_event = 0;
 SDL_sem* wake_signal = nullptr;  // windowless drivers only
 int wake_fd = -1;                // the eventfd of the X11 wait
 Uint64 next_pump_ms = 0;         // X11: when SDL's pump runs even with nothing to read
-bool socket_quiet = false;       // X11: the wait that just ended found nothing on the connection
+
+// X11: how the last wait ended, for the look at events that follows it.
+enum class Waited {
+    not_since_last_look,  // no wait since: look everywhere
+    quiet,                // nothing came: SDL's and Xlib's queues are as empty as at its start
+    woken,                // only a wake: SDL's queue holds it, the connection was quiet
+    for_the_pump,         // the pump was due
+    connection,           // the connection has something
+};
+Waited waited = Waited::not_since_last_look;
+// X11: SDL may have queued events since its queue was last seen empty (set from any thread).
+std::atomic<bool> maybe_queued{true};
 SDL_Event held{};  // an event taken by wait_for_event, handed out by poll_event
 bool holding = false;
 int pointer_x = 0, pointer_y = 0;
@@ -139,41 +157,69 @@ bool translate(const SDL_Event& e, Event& out) {
     }
 }
 
+// The X11 wait's clock, read as the layer reads its own: a wake that finds nothing then
+// calls nothing in SDL.
+Uint64 now_ms() {
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return Uint64(now.tv_sec) * 1000 + Uint64(now.tv_nsec) / 1000000;
+}
+
+int note_queued(void*, SDL_Event*) {
+    maybe_queued = true;
+    return 0;
+}
+
 // Runs SDL's event pump where it may bring something; false when it did not run.
-bool pump_if_wanted() {
+bool pump_if_wanted(Waited since) {
     if (!sdl::x11_connection_available()) {
         SDL_PumpEvents();
         return true;
     }
-    Uint64 now = SDL_GetTicks64();
-    bool traffic = sdl::x11_events_waiting(!socket_quiet);
-    socket_quiet = false;
-    if (!traffic && now < next_pump_ms) return false;
+    Uint64 now = now_ms();
+    bool traffic = since == Waited::connection || sdl::x11_events_waiting(since == Waited::not_since_last_look);
+    if (!traffic && since != Waited::for_the_pump && now < next_pump_ms) return false;
     SDL_PumpEvents();
-    next_pump_ms = now + keep_alive_ms;
+    next_pump_ms = now + (traffic ? settle_ms : keep_alive_ms);
     return true;
 }
 
 // X11: sleeps until the connection or a wake has something, or the timeout or the next
 // pump is due; returns at once when SDL's queue has events (a wake's among them).
 void wait_on_x11(int timeout_ms) {
-    if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
-    Uint64 now = SDL_GetTicks64();
-    if (now >= next_pump_ms) return;
+    waited = Waited::not_since_last_look;
+    if (maybe_queued.exchange(false) && SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) {
+        maybe_queued = true;
+        return;
+    }
+    Uint64 now = now_ms();
+    if (now >= next_pump_ms) {
+        waited = Waited::for_the_pump;
+        return;
+    }
     int until_pump = int(next_pump_ms - now);
-    socket_quiet = !sdl::x11_wait(wake_fd, timeout_ms < 0 ? until_pump : std::min(timeout_ms, until_pump));
+    bool pump_first = timeout_ms < 0 || until_pump <= timeout_ms;
+    switch (sdl::x11_wait(wake_fd, pump_first ? until_pump : timeout_ms)) {
+        case sdl::WaitEnd::timed_out: waited = pump_first ? Waited::for_the_pump : Waited::quiet; break;
+        case sdl::WaitEnd::woken: waited = Waited::woken; break;
+        case sdl::WaitEnd::connection: waited = Waited::connection; break;
+        case sdl::WaitEnd::interrupted: waited = Waited::not_since_last_look; break;
+    }
 }
 
 }  // namespace
 
 bool poll_event(Event& out) {
+    Waited since = std::exchange(waited, Waited::not_since_last_look);
+    // A wait that found nothing leaves nothing to look at: no call into SDL or Xlib.
+    if (since == Waited::quiet) return false;
     SDL_Event e;
     for (bool pumped = false;;) {
         if (holding) {
             e = held;
             holding = false;
         } else if (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) != 1) {
-            if (pumped || !pump_if_wanted()) return false;
+            if (pumped || !pump_if_wanted(since)) return false;
             pumped = true;
             continue;
         }
@@ -223,6 +269,7 @@ void register_wake_event() {
     wake_event = SDL_RegisterEvents(1);
     if (windowless_driver()) wake_signal = SDL_CreateSemaphore(0);
     else wake_fd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    SDL_AddEventWatch(note_queued, nullptr);
 }
 
 }  // namespace sdl

@@ -46,20 +46,24 @@ bool x11_events_waiting(bool look_at_socket) {
     return poll(&socket, 1, 0) > 0;
 }
 
-bool x11_wait(int other_fd, int timeout_ms) {
+// NOTE: Xlib's public macros read the serial and the queue's length without a call into
+// Xlib; the connection is this thread's alone, and SDL makes its requests through Xlib.
+WaitEnd x11_wait(int other_fd, int timeout_ms) {
     Display* display = connection();
-    if (XNextRequest(display) != flushed_before) {
+    if (NextRequest(display) != flushed_before) {
         XFlush(display);
-        flushed_before = XNextRequest(display);
+        flushed_before = NextRequest(display);
     }
-    if (XEventsQueued(display, QueuedAlready) > 0) return true;
+    if (QLength(display) > 0) return WaitEnd::connection;
     pollfd fds[2] = {{ConnectionNumber(display), POLLIN, 0}, {other_fd, POLLIN, 0}};
-    if (poll(fds, 2, timeout_ms) <= 0) return false;
+    int ready = poll(fds, 2, timeout_ms);
+    if (ready < 0) return WaitEnd::interrupted;
+    if (ready == 0) return WaitEnd::timed_out;
     uint64_t count = 0;
     if ((fds[1].revents & POLLIN) && read(other_fd, &count, sizeof count) < 0) {
         // NOTE: another reader drained it first; the wake is seen all the same.
     }
-    return fds[0].revents != 0;
+    return fds[0].revents ? WaitEnd::connection : WaitEnd::woken;
 }
 
 }  // namespace host::sdl

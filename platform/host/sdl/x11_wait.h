@@ -9,9 +9,14 @@ bool x11_connection_available();  // the window exists and is an X11 window
 // No wait; only while available. Without `look_at_socket` only Xlib's own queue is looked
 // at (the caller knows the socket was quiet a moment ago).
 bool x11_events_waiting(bool look_at_socket);
-// Sends what Xlib still buffers, then blocks until the connection or `other_fd` is readable
-// (a readable `other_fd`, an eventfd, is drained), or `timeout_ms` passes (-1: no timeout).
-// True when the connection has something, at once when Xlib already holds events.
-bool x11_wait(int other_fd, int timeout_ms);
+enum class WaitEnd {
+    timed_out,    // nothing came: the connection and `other_fd` stayed quiet
+    woken,        // only `other_fd` was readable (it was drained)
+    connection,   // the connection has something (at once when Xlib already holds events)
+    interrupted,  // a signal ended the wait
+};
+// Sends what Xlib still buffers, then blocks until the connection or `other_fd` (an
+// eventfd) is readable, or `timeout_ms` passes (-1: no timeout).
+WaitEnd x11_wait(int other_fd, int timeout_ms);
 
 }  // namespace host::sdl

@@ -1,8 +1,10 @@
 // The SDL host on a real X server (a private Xvfb): its wait sleeps on the X connection,
 // yet a window timer still comes on time while no X event comes; input, a focus change and
-// a wake from another thread end the wait at once (not at the pump the host runs once a
-// second); an exposed window shows the last frame again. A second X connection, the
-// test's own, moves the pointer, moves the focus and covers the window.
+// a wake from another thread end the wait at once (not at the pump the host runs every
+// 10 s), and so do input already read from the connection by a round trip, input among
+// short waits that find nothing, and an event SDL queued itself; an exposed window shows
+// the last frame again. A second X connection, the test's own, moves the pointer, moves
+// the focus and covers the window.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
@@ -11,6 +13,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -29,10 +32,10 @@ using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
 constexpr uint32_t frame_colour = 0x00336699;
-// Longer than the host's once-a-second pump: a wait that began just after a pump and
-// missed what came would sleep this long.
-constexpr milliseconds quiet_for(1100);
-// What "at once" allows for a loaded machine; far below the second of the next pump.
+// Longer than the host's follow-up pump 250 ms after X traffic: once it has run, a wait
+// that missed what came would sleep until the pump of every 10 s.
+constexpr milliseconds quiet_for(400);
+// What "at once" allows for a loaded machine; far below the 10 s of the next pump.
 constexpr milliseconds at_once(500);
 
 pid_t display_server = -1;
@@ -99,8 +102,8 @@ protected:
         }
         return events;
     }
-    // Lets the host's own pumps fall quiet, then takes what is queued: the pump this look
-    // runs starts the longest wait the host can have.
+    // Lets the host's own pumps fall quiet, then takes what is queued: the next wait lasts
+    // until the host's pump of every 10 s.
     static void fall_quiet() {
         drain_for(milliseconds(20));
         std::this_thread::sleep_for(quiet_for);
@@ -158,6 +161,61 @@ TEST_F(SdlOnX11, pointer_input_ends_the_wait_at_once) {
     EXPECT_LT(took, milliseconds(50) + at_once);
     EXPECT_EQ(got.x, 200);
     EXPECT_EQ(got.y, 150);
+}
+
+TEST_F(SdlOnX11, input_read_from_the_connection_by_a_round_trip_ends_the_wait_at_once) {
+    fall_quiet();
+    XWarpPointer(own, None, shown, 0, 0, 0, 0, 120, 90);
+    XSync(own, False);
+    // The host's own round trip reads the motion into Xlib's queue; the socket is quiet again.
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    ASSERT_TRUE(SDL_GetWindowWMInfo(host::sdl::window(), &info));
+    XSync(info.info.x11.display, False);
+    host::Event got;
+    milliseconds took = time_until(host::EventKind::MouseMove, milliseconds(3000), &got);
+    EXPECT_LT(took, at_once);
+    EXPECT_EQ(got.x, 120);
+    EXPECT_EQ(got.y, 90);
+}
+
+TEST_F(SdlOnX11, input_among_short_waits_that_find_nothing_is_taken_at_once) {
+    fall_quiet();
+    // Waits of a window timer's kind: most end at their timeout with nothing to read.
+    std::thread mover = after(milliseconds(110), [] {
+        XWarpPointer(own, None, shown, 0, 0, 0, 0, 310, 220);
+        XSync(own, False);
+    });
+    auto start = Clock::now();
+    std::optional<host::Event> got;
+    while (!got && Clock::now() - start < milliseconds(3000)) {
+        host::wait_for_event(20);
+        host::Event event;
+        while (host::poll_event(event))
+            if (event.kind == host::EventKind::MouseMove) got = event;
+    }
+    auto took = std::chrono::duration_cast<milliseconds>(Clock::now() - start);
+    mover.join();
+    ASSERT_TRUE(got) << "no pointer motion";
+    EXPECT_LT(took, milliseconds(110) + at_once);
+    EXPECT_EQ(got->x, 310);
+    EXPECT_EQ(got->y, 220);
+}
+
+// SDL queues some events itself while the program calls it (a window shown or resized),
+// with nothing on the connection.
+TEST_F(SdlOnX11, an_event_sdl_queued_between_waits_ends_the_next_wait_at_once) {
+    fall_quiet();
+    host::wait_for_event(20);
+    host::Event event;
+    while (host::poll_event(event)) {
+    }
+    SDL_Event queued{};
+    queued.type = SDL_WINDOWEVENT;
+    queued.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    queued.window.windowID = SDL_GetWindowID(host::sdl::window());
+    ASSERT_EQ(SDL_PushEvent(&queued), 1);
+    EXPECT_LT(time_until(host::EventKind::FocusLost, milliseconds(3000)), at_once);
 }
 
 TEST_F(SdlOnX11, a_focus_change_ends_the_wait_at_once) {
