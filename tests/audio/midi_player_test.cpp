@@ -250,6 +250,7 @@ TEST_F(MidiPlayerTest, file_that_fails_to_load_leaves_the_playing_song_alone) {
     wait_for([](auto& r) { return count_of(r, note_on(60)) >= 1; });
     player.Play(bad.c_str());
     auto records = first_pass(wait_for([](auto& r) { return count_of(r, note_on(61)) >= 1; }));
+    player.Pause();  // the song's restart reads its path, which ends with this test
     EXPECT_EQ(count_of(records, note_on(61)), 1u) << "the song went on without a reset";
     EXPECT_EQ(player.lastPath, good.c_str());
 }
