@@ -51,6 +51,8 @@ std::vector<SmoothScale::Tap> SmoothScale::taps(int target_length, int source_le
 SmoothScale::SmoothScale(int width, int height)
     : columns_(taps(width, screen_width)),
       lines_(taps(height, screen_height)),
+      column_reach_(reach(columns_, screen_width)),
+      line_reach_(reach(lines_, screen_height)),
       upper_(size_t(std::max(width, 0))),
       lower_(size_t(std::max(width, 0))) {
     for (const Tap& column : columns_) {
@@ -89,21 +91,28 @@ void SmoothScale::mix_row(const uint32_t* source, uint32_t* out, int left, int r
     }
 }
 
-// The taps that source [first, end) reaches: a tap uses the source at and at + 1, and
-// `at` never decreases along the taps.
-void SmoothScale::reached(const std::vector<Tap>& taps, int first, int end, int& begin, int& past) {
-    auto from = std::partition_point(taps.begin(), taps.end(), [&](const Tap& tap) { return tap.at + 1 < first; });
-    auto to = std::partition_point(from, taps.end(), [&](const Tap& tap) { return tap.at < end; });
-    begin = int(from - taps.begin());
-    past = int(to - taps.begin());
+// A tap reads the source at `at` and at + 1, and `at` never decreases along the taps, so
+// the taps source [first, end) reaches run from begin[first] to past[end]: looked up at
+// each present, not searched for.
+SmoothScale::Reach SmoothScale::reach(const std::vector<Tap>& taps, int source_length) {
+    Reach r;
+    for (int s = 0; s <= source_length; ++s) {
+        auto from = std::partition_point(taps.begin(), taps.end(), [&](const Tap& tap) { return tap.at + 1 < s; });
+        auto to = std::partition_point(taps.begin(), taps.end(), [&](const Tap& tap) { return tap.at < s; });
+        r.begin.push_back(int(from - taps.begin()));
+        r.past.push_back(int(to - taps.begin()));
+    }
+    return r;
 }
 
 void SmoothScale::target_rows(int first, int end, int& top, int& bottom) const {
-    reached(lines_, first, end, top, bottom);
+    top = line_reach_.begin[size_t(first)];
+    bottom = line_reach_.past[size_t(end)];
 }
 
 void SmoothScale::target_columns(int first, int end, int& left, int& right) const {
-    reached(columns_, first, end, left, right);
+    left = column_reach_.begin[size_t(first)];
+    right = column_reach_.past[size_t(end)];
 }
 
 void SmoothScale::area(const uint32_t* screen, int screen_stride, uint32_t* target, int target_pitch, int left,

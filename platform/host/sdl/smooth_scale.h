@@ -29,14 +29,20 @@ private:
         int at;          // the first of the two source pixels (or rows)
         uint32_t share;  // of the second, 0 to 256
     };
+    // For each source position s (0 to the source's length): the first tap that reads s
+    // or later, and the first tap that reads only s or later (its first pixel at s).
+    struct Reach {
+        std::vector<int> begin, past;
+    };
     static std::vector<Tap> taps(int target_length, int source_length);
-    static void reached(const std::vector<Tap>& taps, int first, int end, int& begin, int& past);
+    static Reach reach(const std::vector<Tap>& taps, int source_length);
     // Across, target columns [left, right) of a target-wide row.
     void mix_row(const uint32_t* source, uint32_t* out, int left, int right) const;
     // Down, `count` pixels.
     static void mix_down(const uint32_t* upper, const uint32_t* lower, uint32_t* out, int count, uint32_t share);
 
     std::vector<Tap> columns_, lines_;
+    Reach column_reach_, line_reach_;
     std::vector<uint32_t> upper_, lower_;  // source rows scaled across, kept for the next row
     int upper_row_ = -1, lower_row_ = -1;
     // Per target column, the weights of its two source pixels, once for each channel.

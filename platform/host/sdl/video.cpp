@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "host/host.h"
+#include "kernel/prefetch.h"
 #include "placement.h"
 #include "sdl_video.h"
 #include "smooth_scale.h"
@@ -209,24 +210,41 @@ Bounds take_tile(const Frame& frame, int x, int top, const TileChange& part) {
     return differs;
 }
 
+// Asks for the last frame's rows under the frame's changed parts (see kernel/prefetch.h).
+void prefetch_changes(const Frame& frame) {
+    for (int tile = 0; tile < tiles_across * tiles_down; ++tile) {
+        const TileChange& part = frame.changes[tile];
+        if (part.empty()) continue;
+        const int x = tile % tiles_across * tile_width + part.left, y = tile / tiles_across * tile_height + part.top;
+        const int rows = std::min<int>(part.bottom - part.top, screen_height - y);
+        kernel::prefetch_rows(&video.last[size_t(y) * screen_width + x], screen_width * sizeof(uint32_t), rows,
+                              size_t(part.right - part.left) * sizeof(uint32_t), kernel::Fetch::ToWrite);
+    }
+}
+
 // Takes the frame's changed tiles into the last frame. Sets video.changed to the parts
 // that differ: in each row of tiles, for each run of neighbouring tiles that differ, the
 // bounding rectangle of their differing parts.
 void take_changes(const Frame& frame) {
     std::vector<SDL_Rect>& changed = video.changed;
     changed.clear();
+    if (frame.changes) prefetch_changes(frame);
     const TileChange whole_tile{0, 0, tile_width, tile_height};
     for (int band = 0; band < tiles_down; ++band) {
         const int top = band * tile_height;
-        Bounds differs[tiles_across];
-        for (int t = 0; t < tiles_across; ++t) {
-            const TileChange& part = frame.changes ? frame.changes[band * tiles_across + t] : whole_tile;
-            if (!part.empty()) differs[t] = take_tile(frame, t * tile_width, top, part);
-        }
-        for (int t = 0; t < tiles_across; ++t) {
-            Bounds run;
-            for (; t < tiles_across && !differs[t].empty(); ++t) run.add(differs[t]);
-            if (!run.empty()) changed.push_back(SDL_Rect{run.left, run.top, run.right - run.left, run.bottom - run.top});
+        Bounds run;
+        for (int t = 0; t <= tiles_across; ++t) {
+            Bounds differs;
+            if (t < tiles_across) {
+                const TileChange& part = frame.changes ? frame.changes[band * tiles_across + t] : whole_tile;
+                if (!part.empty()) differs = take_tile(frame, t * tile_width, top, part);
+            }
+            if (!differs.empty()) {
+                run.add(differs);
+            } else if (!run.empty()) {
+                changed.push_back(SDL_Rect{run.left, run.top, run.right - run.left, run.bottom - run.top});
+                run = Bounds{};
+            }
         }
     }
 }
