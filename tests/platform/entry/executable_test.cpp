@@ -1,7 +1,8 @@
 // The mellowtint executable's own answers, before the program runs: --version and --help
 // exit 0, a command line it cannot use exits 2 with one line, and with no display it
 // says so in one line and exits 1 before it makes any folder or takes the instance lock.
-// The libraries of printing and music are not loaded at start.
+// The libraries of printing and music are not loaded at start, and SDL's XInternAtom is
+// the executable's own (host/sdl/x11_atoms.cpp).
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -87,6 +88,18 @@ TEST_F(Executable, starts_without_loading_the_libraries_of_printing_and_music) {
     EXPECT_NE(result.err.find("file=libSDL2"), std::string::npos) << "the loader's list is read";
     for (const char* library : {"file=libcups.", "file=libcairo.", "file=libfluidsynth."})
         EXPECT_EQ(result.err.find(library), std::string::npos) << library << " loaded at start";
+}
+
+TEST_F(Executable, sdl_interns_its_atoms_through_the_executables_xinternatom) {
+    Result result = run_with((dir / "run").string(), "--version", "LD_BIND_NOW=1 LD_DEBUG=bindings");
+    EXPECT_EQ(result.code, 0);
+    bool bound = false;
+    std::istringstream lines(result.err);
+    for (std::string line; std::getline(lines, line);) {
+        bool from_sdl = line.find("libSDL2") < line.find(" to ");
+        bound |= from_sdl && line.find("mellowtint [0]: normal symbol `XInternAtom'") != std::string::npos;
+    }
+    EXPECT_TRUE(bound) << "SDL's calls reach libX11's own XInternAtom";
 }
 
 }  // namespace
