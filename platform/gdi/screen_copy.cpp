@@ -1,6 +1,7 @@
 // The 1:1 copy of 8-bit DIB rows onto the screen (see screen_copy.h): the last copy's
 // indices are kept, and a copy over them reads each row once, 32 indices at a time,
-// converting and marking only the runs of pixels whose index changed.
+// finding the runs of pixels whose index changed; their screen pixels are asked for
+// while the rows are read (see kernel/prefetch.h), and converted and marked after.
 #include "gdi/screen_copy.h"
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 
 #include "gdi/raster.h"
 #include "gdi/screen.h"
+#include "kernel/prefetch.h"
 
 namespace gdi {
 namespace {
@@ -47,12 +49,19 @@ struct Run {
     bool empty() const { return end <= begin; }
 };
 
+// A run found changed, still to be converted: its new indices from `in`, drawn at (x, y).
+struct ChangedRun {
+    const uint8_t* in;
+    int x, y, count;
+};
+std::vector<ChangedRun> changed_runs;  // kept to reuse its memory
+
 // One row of a copy over kept indices: `in` the new indices, `kept` the last copy's,
 // `width` of them, drawn at (left, y).
 class RowCopy {
 public:
-    RowCopy(const Target& t, const DibFormat& f, const uint8_t* in, uint8_t* kept, int left, int y)
-        : t_(t), f_(f), in_(in), kept_(kept), left_(left), y_(y) {}
+    RowCopy(const Target& t, const uint8_t* in, uint8_t* kept, int left, int y)
+        : t_(t), in_(in), kept_(kept), left_(left), y_(y) {}
 
     // Takes the differing indices [begin, end) found at `begin` or later; a run stays
     // open across changed blocks and ends at the first unchanged one.
@@ -64,18 +73,19 @@ public:
         finish();
         run_ = {begin, end};
     }
-    // Converts, keeps and marks the open run.
+    // Keeps the open run's indices, and asks for its screen pixels to convert it later.
     void finish() {
         if (run_.empty()) return;
-        convert_row(f_, in_, run_.begin, run_.end - run_.begin, pixel_at(t_, left_ + run_.begin, y_));
-        std::memcpy(kept_ + run_.begin, in_ + run_.begin, size_t(run_.end - run_.begin));
-        mark_screen_changed(RECT{left_ + run_.begin, y_, left_ + run_.end, y_ + 1}, ScreenChange::Compared);
+        const int count = run_.end - run_.begin;
+        std::memcpy(kept_ + run_.begin, in_ + run_.begin, size_t(count));
+        const int x = left_ + run_.begin;
+        kernel::prefetch_rows(pixel_at(t_, x, y_), 0, 1, size_t(count) * sizeof(uint32_t), kernel::Fetch::ToWrite);
+        changed_runs.push_back({in_ + run_.begin, x, y_, count});
         run_ = {};
     }
 
 private:
     const Target& t_;
-    const DibFormat& f_;
     const uint8_t* in_;
     uint8_t* kept_;
     int left_, y_;
@@ -135,6 +145,7 @@ void copy_indices_to_screen(const Target& t, const RECT& area, const uint8_t* fi
     const bool kept = !last.indices.empty() && same_rect(last.area, area) && last.rows_up == rows_up &&
                       last.palette == format.palette && last.screen_draws == screen_draws();
     if (!kept) last.indices.resize(size_t(width) * height);
+    changed_runs.clear();
     // Rows in the order they lie in memory, their kept indices in the same order: both
     // are read straight through.
     for (int i = 0; i < height; ++i) {
@@ -145,12 +156,16 @@ void copy_indices_to_screen(const Target& t, const RECT& area, const uint8_t* fi
             // Most rows of an animation step are unchanged, and one library compare, the
             // fastest there is, passes them.
             if (std::memcmp(in, indices, size_t(width)) == 0) continue;
-            RowCopy copy(t, format, in, indices, area.left, area.top + row);
+            RowCopy copy(t, in, indices, area.left, area.top + row);
             copy_row_changes(copy, in, indices, width);
         } else {
             convert_row(format, in, 0, width, pixel_at(t, area.left, area.top + row));
             std::memcpy(indices, in, size_t(width));
         }
+    }
+    for (const ChangedRun& run : changed_runs) {
+        convert_row(format, run.in, 0, run.count, pixel_at(t, run.x, run.y));
+        mark_screen_changed(RECT{run.x, run.y, run.x + run.count, run.y + 1}, ScreenChange::Compared);
     }
     if (!kept) touched(t, area);
     last.area = area;

@@ -11,6 +11,10 @@ namespace kernel {
 uint64_t monotonic_ms();
 // Microseconds of the same clock.
 uint64_t monotonic_us();
+// monotonic_ms for a thread that reads it in a busy loop (PeekMessageA): the same value,
+// answered from the processor's time-stamp counter while that shows that the millisecond
+// of the thread's last reading cannot have ended (where the kernel's clock runs on it).
+uint64_t busy_monotonic_ms();
 // The 15.625 ms system tick expressed in milliseconds: floor(ticks * 15.625).
 uint64_t tick_ms();
 // GetTickCount's value, for the layer's own time stamps: it never waits.

@@ -79,7 +79,7 @@ void poll_if_due(ThreadQueue& queue, uint64_t now_ms, bool force) {
 
 // One pass over the sources in retrieval order; true when a message was found.
 bool find_message(ThreadQueue& queue, MSG& out, HWND filter, UINT first, UINT last, bool remove, bool force_poll) {
-    uint64_t now_ms = kernel::monotonic_ms();
+    uint64_t now_ms = kernel::busy_monotonic_ms();
     kernel::forget_tick_readings();
     deliver_sent(queue);
     poll_if_due(queue, now_ms, force_poll);

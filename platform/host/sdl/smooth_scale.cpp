@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "host/host.h"
+#include "kernel/prefetch.h"
 
 namespace host::sdl {
 namespace {
@@ -108,6 +109,14 @@ void SmoothScale::target_columns(int first, int end, int& left, int& right) cons
 void SmoothScale::area(const uint32_t* screen, int screen_stride, uint32_t* target, int target_pitch, int left,
                        int top, int right, int bottom) {
     upper_row_ = lower_row_ = -1;
+    if (bottom <= top || right <= left) return;
+    // The rows it reads and writes, asked for at once (see kernel/prefetch.h).
+    const int first_row = lines_[size_t(top)].at, first_column = columns_[size_t(left)].at;
+    kernel::prefetch_rows(screen + size_t(first_row) * screen_stride + first_column,
+                          ptrdiff_t(screen_stride) * 4, lines_[size_t(bottom - 1)].at + 2 - first_row,
+                          size_t(columns_[size_t(right - 1)].at + 2 - first_column) * 4, kernel::Fetch::ToRead);
+    kernel::prefetch_rows(target + size_t(top) * target_pitch + left, ptrdiff_t(target_pitch) * 4, bottom - top,
+                          size_t(right - left) * 4, kernel::Fetch::ToWrite);
     for (int y = top; y < bottom; ++y) {
         const Tap& line = lines_[size_t(y)];
         if (upper_row_ != line.at) {

@@ -31,6 +31,9 @@ struct Video {
     SDL_Surface* drawn_on = nullptr;  // the window surface that holds the last frame
     bool fullscreen = false;  // what the program asked for (ignored when windowed)
     CursorImage icon;
+    // A present's screen rectangles and the window rectangles drawn for them, kept to
+    // reuse their memory.
+    std::vector<SDL_Rect> changed, drawn;
 } video;
 
 bool wants_fullscreen() { return video.fullscreen && !options().windowed; }
@@ -158,19 +161,19 @@ SDL_Rect draw_area(SDL_Surface* surface, const SDL_Rect& area) {
     return draw_smooth(surface, area, static_cast<const uint32_t*>(video.screen->pixels), video.screen->pitch / 4);
 }
 
-// Draws screen rectangles into the window and shows them; all of the screen after a
-// change of the window's size or format.
-void draw_areas(std::vector<SDL_Rect> areas) {
+// Draws the screen rectangles of video.changed into the window and shows them; all of
+// the screen after a change of the window's size or format.
+void draw_changed() {
     bool placed_anew = false;
     SDL_Surface* surface = window_surface(placed_anew);
     if (!surface || video.last.empty()) return;
     if (placed_anew || (video.placement.smooth && !video.smooth))
-        areas.assign(1, SDL_Rect{0, 0, screen_width, screen_height});
-    std::vector<SDL_Rect> drawn;
-    for (const SDL_Rect& area : areas) drawn.push_back(draw_area(surface, area));
+        video.changed.assign(1, SDL_Rect{0, 0, screen_width, screen_height});
+    video.drawn.clear();
+    for (const SDL_Rect& area : video.changed) video.drawn.push_back(draw_area(surface, area));
     video.drawn_on = surface;
     if (placed_anew) SDL_UpdateWindowSurface(video.window);
-    else SDL_UpdateWindowSurfaceRects(video.window, drawn.data(), int(drawn.size()));
+    else SDL_UpdateWindowSurfaceRects(video.window, video.drawn.data(), int(video.drawn.size()));
 }
 
 // The pixels of a tile, or of a run of tiles, that differ from the last frame: their
@@ -206,11 +209,12 @@ Bounds take_tile(const Frame& frame, int x, int top, const TileChange& part) {
     return differs;
 }
 
-// Takes the frame's changed tiles into the last frame. Returns the parts that differ: in
-// each row of tiles, for each run of neighbouring tiles that differ, the bounding
-// rectangle of their differing parts.
-std::vector<SDL_Rect> take_changes(const Frame& frame) {
-    std::vector<SDL_Rect> changed;
+// Takes the frame's changed tiles into the last frame. Sets video.changed to the parts
+// that differ: in each row of tiles, for each run of neighbouring tiles that differ, the
+// bounding rectangle of their differing parts.
+void take_changes(const Frame& frame) {
+    std::vector<SDL_Rect>& changed = video.changed;
+    changed.clear();
     const TileChange whole_tile{0, 0, tile_width, tile_height};
     for (int band = 0; band < tiles_down; ++band) {
         const int top = band * tile_height;
@@ -225,7 +229,6 @@ std::vector<SDL_Rect> take_changes(const Frame& frame) {
             if (!run.empty()) changed.push_back(SDL_Rect{run.left, run.top, run.right - run.left, run.bottom - run.top});
         }
     }
-    return changed;
 }
 
 }  // namespace
@@ -255,7 +258,9 @@ void close_video() {
 }
 
 void show_last_frame() {
-    if (video.window) draw_areas({SDL_Rect{0, 0, screen_width, screen_height}});
+    if (!video.window) return;
+    video.changed.assign(1, SDL_Rect{0, 0, screen_width, screen_height});
+    draw_changed();
 }
 
 void show_exposed_frame() {
@@ -281,23 +286,22 @@ void screen_point(int x, int y, int& screen_x, int& screen_y) {
 
 void present(const Frame& frame) {
     const SDL_Rect whole{0, 0, screen_width, screen_height};
-    std::vector<SDL_Rect> changed;
     if (video.last.empty()) {
         video.last.resize(size_t(screen_width) * screen_height);
         for (int y = 0; y < screen_height; ++y)
             memcpy(&video.last[size_t(y) * screen_width], frame.pixels + size_t(y) * frame.stride,
                    screen_width * sizeof(uint32_t));
-        changed.assign(1, whole);
+        video.changed.assign(1, whole);
     } else {
-        changed = take_changes(frame);
+        take_changes(frame);
     }
     if (!video.window) {
         video.window = create_window();
         if (!video.window) return;
         push_focus_for_windowless_driver();
-        changed.assign(1, whole);
+        video.changed.assign(1, whole);
     }
-    if (!changed.empty()) draw_areas(std::move(changed));
+    if (!video.changed.empty()) draw_changed();
 }
 
 void set_window_icon(const CursorImage& image) {

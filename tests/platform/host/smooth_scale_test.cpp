@@ -22,6 +22,29 @@ std::vector<uint32_t> pattern() {
     return screen;
 }
 
+uint64_t hash(const std::vector<uint32_t>& pixels) {
+    uint64_t h = 14695981039346656037u;
+    for (uint32_t pixel : pixels) h = (h ^ pixel) * 1099511628211u;
+    return h;
+}
+
+// The pixels at each size, pinned by a hash of the whole scaling: a faster scaler must
+// give exactly these (the screenshots of the program do not change).
+TEST(SmoothScale, the_whole_screen_scales_to_the_same_pixels_as_before) {
+    const std::vector<uint32_t> screen = pattern();
+    const struct {
+        int width, height;
+        uint64_t hash;
+    } cases[] = {{1024, 768, 8326345923717083539u},
+                 {1440, 1080, 16744649574548982861u},
+                 {1366, 768, 4089626928210708570u},
+                 {640, 480, 16471956224053607381u},
+                 {2880, 2160, 17167356526860927460u},
+                 {801, 601, 15331377231631555614u}};
+    for (const auto& c : cases)
+        EXPECT_EQ(hash(scaled(screen, c.width, c.height, 0, c.height)), c.hash) << c.width << "x" << c.height;
+}
+
 TEST(SmoothScale, at_the_screens_own_size_it_copies_the_screen) {
     std::vector<uint32_t> screen = pattern();
     EXPECT_EQ(scaled(screen, 800, 600, 0, 600), screen);
@@ -67,7 +90,8 @@ TEST(SmoothScale, a_changed_rectangle_redraws_every_pixel_it_alters_as_a_whole_s
     const std::vector<uint32_t> screen = pattern();
     for (auto [w, h] : {std::pair{1024, 768}, {1440, 1080}, {640, 480}}) {
         host::sdl::SmoothScale scale(w, h);
-        for (auto [x, y, aw, ah] : {std::array{0, 0, 16, 8}, {784, 592, 16, 8}, {333, 101, 17, 9}}) {
+        for (auto [x, y, aw, ah] : {std::array{0, 0, 16, 8}, {784, 592, 16, 8}, {333, 101, 17, 9}, {799, 300, 1, 1},
+                                    {400, 599, 3, 1}, {101, 77, 5, 2}}) {
             std::vector<uint32_t> changed = screen;
             for (int sy = y; sy < y + ah; ++sy)
                 for (int sx = x; sx < x + aw; ++sx) changed[size_t(sy) * 800 + sx] ^= 0x00FFFFFF;

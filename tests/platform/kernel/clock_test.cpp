@@ -3,9 +3,12 @@
 // A loop waiting for the tick count to change sleeps instead of spinning.
 #include <gtest/gtest.h>
 
+#include <time.h>
+
 #include <cmath>
 #include <set>
 
+#include "kernel/clock.h"
 #include "win32.h"
 
 namespace {
@@ -85,6 +88,27 @@ TEST(Clock, only_the_third_equal_reading_with_no_look_at_the_messages_between_wa
         ++checked;
     }
     EXPECT_EQ(checked, 3);
+}
+
+// Over 400 ms of busy readings, with pauses of up to 1.3 ms among them so that the
+// millisecond ends at every point of a run, each reading lies between a clock reading
+// just before and one just after it: the counter never answers past its millisecond.
+TEST(Clock, a_busy_reading_of_the_millisecond_is_the_one_the_clock_gives) {
+    const uint64_t start = kernel::monotonic_ms();
+    std::set<uint64_t> seen;
+    for (unsigned round = 0; kernel::monotonic_ms() - start < 400; ++round) {
+        for (int i = 0; i < 2000; ++i) {
+            const uint64_t before = kernel::monotonic_ms();
+            const uint64_t busy = kernel::busy_monotonic_ms();
+            const uint64_t after = kernel::monotonic_ms();
+            ASSERT_LE(before, busy) << "round " << round << ", reading " << i;
+            ASSERT_LE(busy, after) << "round " << round << ", reading " << i;
+            seen.insert(busy);
+        }
+        timespec pause{0, long(round * 97 % 1300) * 1000L};
+        nanosleep(&pause, nullptr);
+    }
+    EXPECT_GE(seen.size(), 200u) << "the busy readings follow the clock";
 }
 
 TEST(Clock, sleep_waits_at_least_the_time_asked) {
