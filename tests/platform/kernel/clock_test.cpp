@@ -90,13 +90,15 @@ TEST(Clock, only_the_third_equal_reading_with_no_look_at_the_messages_between_wa
     EXPECT_EQ(checked, 3);
 }
 
-// Over 400 ms of busy readings, with pauses of up to 1.3 ms among them so that the
-// millisecond ends at every point of a run, each reading lies between a clock reading
-// just before and one just after it: the counter never answers past its millisecond.
+// Over 200 distinct milliseconds of busy readings, with pauses of up to 1.3 ms among
+// them so that the millisecond ends at every point of a run, each reading lies between a
+// clock reading just before and one just after it: the counter never answers past its
+// millisecond. A loaded machine takes longer to cross them; the 20 s bound only ends a
+// clock that got stuck.
 TEST(Clock, a_busy_reading_of_the_millisecond_is_the_one_the_clock_gives) {
     const uint64_t start = kernel::monotonic_ms();
     std::set<uint64_t> seen;
-    for (unsigned round = 0; kernel::monotonic_ms() - start < 400; ++round) {
+    for (unsigned round = 0; seen.size() < 200 && kernel::monotonic_ms() - start < 20000; ++round) {
         for (int i = 0; i < 2000; ++i) {
             const uint64_t before = kernel::monotonic_ms();
             const uint64_t busy = kernel::busy_monotonic_ms();
