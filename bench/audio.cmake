@@ -9,7 +9,7 @@ target_link_libraries(music_bench PRIVATE mellowtint_program mellowtint_resource
 add_library(song_render STATIC ${CMAKE_CURRENT_LIST_DIR}/audio/song_render.cpp)
 target_include_directories(song_render PUBLIC ${PROJECT_SOURCE_DIR}/platform)
 target_compile_definitions(song_render PRIVATE MELLOWTINT_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-target_link_libraries(song_render PUBLIC platform host_headless)
+target_link_libraries(song_render PUBLIC platform host_headless PkgConfig::FLUIDSYNTH)
 foreach(bench interpolation_bench soundfont_bench)
     add_executable(${bench} ${CMAKE_CURRENT_LIST_DIR}/audio/${bench}.cpp)
     target_link_libraries(${bench} PRIVATE song_render)

@@ -1,6 +1,9 @@
 // One measured run of a desktop program on an X display (Xvfb): starts the command,
 // watches the screen through XShm and drives it with XTest, and prints what it saw as
-// name=value lines. measure.sh runs it and takes the medians.
+// name=value lines. measure.sh runs it and takes the medians. The screen is read when
+// the server reports drawing on it (DAMAGE), not polled: a whole-screen read every
+// millisecond kept the server so busy that the program's own requests waited behind
+// it (SDL's video start took 70-140 ms beside such a reader, 6-10 ms without).
 //
 //   desktop_probe [options] -- command [args...]
 //     --logical WxH    the program's own screen size, scaled into its window (default:
@@ -19,7 +22,9 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xdamage.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/ipc.h>
 #include <sys/shm.h>
@@ -27,6 +32,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -91,6 +97,39 @@ struct ScreenGrabber {
 struct Area {
     int x = 0, y = 0, w = 0, h = 0;
 };
+
+// ---- drawing on the screen, as the server reports it ------------------------------
+
+int damage_event = 0;
+Damage damage = 0;
+
+void watch_drawing() {
+    int error_base = 0;
+    if (!XDamageQueryExtension(display, &damage_event, &error_base)) fail("no DAMAGE extension");
+    damage = XDamageCreate(display, root, XDamageReportNonEmpty);
+    XSync(display, False);
+}
+
+// Waits until something has been drawn on the screen since the last call, or until
+// `until_ms` (now_ms()'s clock). True when drawn: a grab made after it shows the drawing.
+bool wait_drawn(double until_ms) {
+    for (;;) {
+        bool drawn = false;
+        while (XPending(display)) {
+            XEvent event;
+            XNextEvent(display, &event);
+            drawn |= event.type == damage_event + XDamageNotify;
+        }
+        if (drawn) {
+            XDamageSubtract(display, damage, None, None);  // before the grab, in request order
+            return true;
+        }
+        double left = until_ms - now_ms();
+        if (left <= 0) return false;
+        pollfd connection{ConnectionNumber(display), POLLIN, 0};
+        poll(&connection, 1, int(std::ceil(left)));
+    }
+}
 
 size_t changed_pixels(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, const Area& area) {
     size_t count = 0;
@@ -241,7 +280,7 @@ std::vector<uint32_t> wait_still(ScreenGrabber& screen, double still_ms, double 
     std::vector<uint32_t> last = screen.grab();
     double since = now_ms(), deadline = since + timeout_ms;
     while (now_ms() - since < still_ms && now_ms() < deadline) {
-        sleep_ms(10);
+        if (!wait_drawn(std::min(since + still_ms, deadline))) continue;
         std::vector<uint32_t> next = screen.grab();
         if (next != last) {
             last = std::move(next);
@@ -281,6 +320,7 @@ int main(int argc, char** argv) {
     screen_h = DisplayHeight(display, DefaultScreen(display));
     ScreenGrabber screen;
     Area whole{0, 0, screen_w, screen_h};
+    watch_drawing();
 
     std::vector<uint32_t> blank = screen.grab();
     double t0 = now_ms();
@@ -293,9 +333,9 @@ int main(int argc, char** argv) {
             exit(1);
         }
         if (now_ms() - t0 > 60000) fail("nothing shown in 60 s");
+        if (!wait_drawn(now_ms() + 10)) continue;  // waking now and then to see that it runs
         frame = screen.grab();
         if (changed_pixels(frame, blank, whole)) break;
-        sleep_ms(1);
     }
     printf("start_to_intro_ms=%.1f\n", now_ms() - t0);
     if (!find_window()) window_area = whole;
@@ -312,7 +352,7 @@ int main(int argc, char** argv) {
             act(input);
             next_probe = now_ms() + 25;
         }
-        sleep_ms(1);
+        if (!wait_drawn(next_probe)) continue;
         if (changed_pixels(screen.grab(), frame, window_area) >= reaction) break;
     }
     printf("start_to_input_ms=%.1f\nrss_intro_mib=%.1f\nthreads_intro=%ld\n", now_ms() - t0, rss / 1024.0, threads);
@@ -323,8 +363,9 @@ int main(int argc, char** argv) {
         double cpu = cpu_seconds();
         act("click " + std::to_string(fill_x) + " " + std::to_string(fill_y));
         double clicked = now_ms();
-        while (changed_pixels(screen.grab(), still, window_area) == 0) {
+        for (;;) {
             if (now_ms() - clicked > 10000) fail("the fill changed nothing in 10 s");
+            if (wait_drawn(clicked + 10000) && changed_pixels(screen.grab(), still, window_area)) break;
         }
         printf("click_to_fill_ms=%.1f\n", now_ms() - clicked);
         wait_still(screen, 500, 20000);

@@ -51,7 +51,7 @@ work=$(mktemp -d)
 probe=$top/build/measure/desktop_probe
 if [ ! -x "$probe" ] || [ "$probe" -ot "$here/desktop_probe.cpp" ]; then
     mkdir -p "$(dirname "$probe")"
-    g++ -O2 -std=c++20 -o "$probe" "$here/desktop_probe.cpp" -lX11 -lXext -lXtst
+    g++ -O2 -std=c++20 -o "$probe" "$here/desktop_probe.cpp" -lX11 -lXext -lXtst -lXdamage -lXfixes
 fi
 
 if [ -z "$display" ]; then

@@ -9,6 +9,7 @@ target_sources(platform PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/global_memory.cpp
     ${CMAKE_CURRENT_LIST_DIR}/handle_table.cpp
     ${CMAKE_CURRENT_LIST_DIR}/instance_directory.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/lazy_library.cpp
     ${CMAKE_CURRENT_LIST_DIR}/lfile.cpp
     ${CMAKE_CURRENT_LIST_DIR}/module.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mutex.cpp

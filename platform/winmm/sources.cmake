@@ -7,6 +7,7 @@ target_sources(platform PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/effect_voice.cpp
     ${CMAKE_CURRENT_LIST_DIR}/music_stream.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mixer.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/fluidsynth_functions.cpp
     ${CMAKE_CURRENT_LIST_DIR}/soundfont.cpp
     ${CMAKE_CURRENT_LIST_DIR}/midi_out.cpp
     ${CMAKE_CURRENT_LIST_DIR}/timer.cpp)

@@ -1,6 +1,8 @@
 // The mellowtint executable's own answers, before the program runs: --version and --help
 // exit 0, a command line it cannot use exits 2 with one line, and with no display it
 // says so in one line and exits 1 before it makes any folder or takes the instance lock.
+// The libraries of printing and music are not loaded at start, and SDL's XInternAtom is
+// the executable's own (host/sdl/x11_atoms.cpp).
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -35,10 +37,10 @@ protected:
         return text.str();
     }
 
-    // Runs the executable in an environment with no display, a home of its own and the
-    // given runtime folder.
-    Result run_with(const std::string& runtime_dir, const std::string& args) {
-        std::string command = "env -i PATH=/usr/bin:/bin HOME=" + (dir / "home").string() +
+    // Runs the executable in an environment with no display, a home of its own, the
+    // given runtime folder and `extra` (NAME=VALUE ...).
+    Result run_with(const std::string& runtime_dir, const std::string& args, const std::string& extra = "") {
+        std::string command = "env -i " + extra + " PATH=/usr/bin:/bin HOME=" + (dir / "home").string() +
                               (runtime_dir.empty() ? "" : " XDG_RUNTIME_DIR=" + runtime_dir) + " DISPLAY=:9876 " +
                               MELLOWTINT_EXECUTABLE + " " + args + " > " + (dir / "out").string() + " 2> " +
                               (dir / "err").string();
@@ -78,6 +80,26 @@ TEST_F(Executable, without_a_display_it_says_so_and_exits_1_before_making_anythi
     EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
     EXPECT_FALSE(fs::exists(dir / "home")) << "no data folder made";
     EXPECT_TRUE(fs::is_empty(dir / "run")) << "no instance lock or socket taken";
+}
+
+TEST_F(Executable, starts_without_loading_the_libraries_of_printing_and_music) {
+    Result result = run_with((dir / "run").string(), "--windowed", "LD_DEBUG=files");
+    EXPECT_EQ(result.code, 1);
+    EXPECT_NE(result.err.find("file=libSDL2"), std::string::npos) << "the loader's list is read";
+    for (const char* library : {"file=libcups.", "file=libcairo.", "file=libfluidsynth."})
+        EXPECT_EQ(result.err.find(library), std::string::npos) << library << " loaded at start";
+}
+
+TEST_F(Executable, sdl_interns_its_atoms_through_the_executables_xinternatom) {
+    Result result = run_with((dir / "run").string(), "--version", "LD_BIND_NOW=1 LD_DEBUG=bindings");
+    EXPECT_EQ(result.code, 0);
+    bool bound = false;
+    std::istringstream lines(result.err);
+    for (std::string line; std::getline(lines, line);) {
+        bool from_sdl = line.find("libSDL2") < line.find(" to ");
+        bound |= from_sdl && line.find("mellowtint [0]: normal symbol `XInternAtom'") != std::string::npos;
+    }
+    EXPECT_TRUE(bound) << "SDL's calls reach libX11's own XInternAtom";
 }
 
 }  // namespace

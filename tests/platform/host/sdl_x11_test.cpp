@@ -4,7 +4,8 @@
 // 10 s), and so do input already read from the connection by a round trip, input among
 // short waits that find nothing, and an event SDL queued itself; an exposed window shows
 // the last frame again. A second X connection, the test's own, moves the pointer, moves
-// the focus and covers the window.
+// the focus and covers the window. SDL's atoms come in one round trip
+// (host/sdl/x11_atoms.cpp, linked in as into the executable).
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
@@ -261,6 +262,27 @@ TEST_F(SdlOnX11, a_window_covered_and_uncovered_shows_the_last_frame_again) {
     for (auto [x, y] : {std::pair{0, 0}, {400, 300}, {799, 599}})
         EXPECT_EQ(XGetPixel(image, x, y) & 0xFFFFFF, frame_colour) << x << "," << y;
     XDestroyImage(image);
+}
+
+// The first atom asked for on a connection brings all of SDL's: another of them then
+// needs no request, one not in the list still does, and each is the server's own.
+TEST_F(SdlOnX11, the_first_atom_asked_for_brings_all_of_sdls_in_one_round_trip) {
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_TRUE(display);
+    Atom first = XInternAtom(display, "WM_PROTOCOLS", False);
+    unsigned long next = NextRequest(display);
+    Atom cached = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False);
+    EXPECT_EQ(NextRequest(display), next) << "answered from Xlib's cache";
+    Atom asked = XInternAtom(display, "MELLOWTINT_TEST_ATOM", False);
+    EXPECT_GT(NextRequest(display), next) << "an atom not in the list is asked for";
+    const std::pair<Atom, const char*> atoms[] = {
+        {first, "WM_PROTOCOLS"}, {cached, "_NET_WM_STATE_FULLSCREEN"}, {asked, "MELLOWTINT_TEST_ATOM"}};
+    for (auto [atom, name] : atoms) {
+        char* known = XGetAtomName(own, atom);
+        EXPECT_STREQ(known, name);
+        XFree(known);
+    }
+    XCloseDisplay(display);
 }
 
 }  // namespace
