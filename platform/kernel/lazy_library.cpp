@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -17,9 +18,22 @@ namespace {
 
 }  // namespace
 
+void LazyLibrary::open() {
+    std::call_once(opened_, [this] {
+        handle_ = dlopen(soname_, RTLD_LAZY | RTLD_LOCAL);
+        if (!handle_) std::snprintf(error_, sizeof error_, "%s, which cannot be loaded: %s", soname_, dlerror());
+    });
+}
+
+bool LazyLibrary::available() {
+    open();
+    if (!handle_) log_line(std::string(needed_for_) + " is off: it needs " + error_, Also::Stderr);
+    return handle_ != nullptr;
+}
+
 void* LazyLibrary::handle() {
-    std::call_once(opened_, [this] { handle_ = dlopen(soname_, RTLD_LAZY | RTLD_LOCAL); });
-    if (!handle_) cannot_load(needed_for_, (std::string(soname_) + ", which cannot be loaded: " + dlerror()).c_str());
+    open();
+    if (!handle_) cannot_load(needed_for_, error_);
     return handle_;
 }
 

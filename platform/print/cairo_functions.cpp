@@ -5,9 +5,10 @@
 
 #include "kernel/lazy_library.h"
 
-namespace {
-constinit kernel::LazyLibrary cairo(MELLOWTINT_CAIRO_SONAME, "printing");
-}  // namespace
+#include "print/print_libraries.h"
+
+constinit kernel::LazyLibrary print::cairo(MELLOWTINT_CAIRO_SONAME, "printing");
+using print::cairo;
 
 LAZY_FUNCTION(cairo, cairo_t*, cairo_create, (cairo_surface_t* target), (target))
 LAZY_FUNCTION(cairo, void, cairo_destroy, (cairo_t* cr), (cr))

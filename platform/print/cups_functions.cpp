@@ -4,9 +4,10 @@
 
 #include "kernel/lazy_library.h"
 
-namespace {
-constinit kernel::LazyLibrary cups(MELLOWTINT_CUPS_SONAME, "printing");
-}  // namespace
+#include "print/print_libraries.h"
+
+constinit kernel::LazyLibrary print::cups(MELLOWTINT_CUPS_SONAME, "printing");
+using print::cups;
 
 LAZY_FUNCTION(cups, ipp_status_t, cupsCancelDestJob, (http_t* http, cups_dest_t* dest, int job_id), (http, dest, job_id))
 LAZY_FUNCTION(cups, cups_dinfo_t*, cupsCopyDestInfo, (http_t* http, cups_dest_t* dest), (http, dest))

@@ -7,6 +7,7 @@
 // hooks and the templates are not used.
 #include "host/host.h"
 #include "print/print_dialog_box.h"
+#include "print/print_libraries.h"
 #include "print/printer_dc.h"
 
 namespace {
@@ -33,7 +34,10 @@ int choose(HWND owner, const std::vector<print::Destination>& destinations) {
 
 BOOL WINAPI PrintDlgA(LPPRINTDLGA pPD) {
     if (!pPD || pPD->lStructSize != sizeof(PRINTDLGA)) return FALSE;
-    const std::vector<print::Destination> destinations = print::list_destinations();
+    // Without its libraries the machine cannot print: as if it had no printer.
+    const bool can_print = print::cups.available() && print::cairo.available();
+    const std::vector<print::Destination> destinations = can_print ? print::list_destinations()
+                                                                   : std::vector<print::Destination>{};
     if (destinations.empty()) {
         MessageBoxA(pPD->hwndOwner, no_printer_text, "Print", MB_OK | MB_ICONEXCLAMATION);
         return FALSE;

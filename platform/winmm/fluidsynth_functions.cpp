@@ -5,9 +5,10 @@
 
 #include "kernel/lazy_library.h"
 
-namespace {
-constinit kernel::LazyLibrary fluidsynth(MELLOWTINT_FLUIDSYNTH_SONAME, "the music");
-}  // namespace
+#include "winmm/fluidsynth_library.h"
+
+constinit kernel::LazyLibrary winmm::fluidsynth(MELLOWTINT_FLUIDSYNTH_SONAME, "the music");
+using winmm::fluidsynth;
 
 LAZY_FUNCTION(fluidsynth, void, delete_fluid_settings, (fluid_settings_t* settings), (settings))
 LAZY_FUNCTION(fluidsynth, void, delete_fluid_synth, (fluid_synth_t* synth), (synth))

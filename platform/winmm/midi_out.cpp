@@ -3,7 +3,7 @@
 // and all notes off on every channel) and midiOutClose, over a FluidSynth synthesiser
 // with a General MIDI SoundFont (soundfont.h), mixed into the layer's audio output. One
 // device can be open at a time. No audio device, music switched off in the host options,
-// no SoundFont or no synthesiser: midiOutOpen fails with MIDIERR_NODEVICE. Messages and resets sent from a timer
+// no SoundFont, no synthesiser or no FluidSynth library: midiOutOpen fails with MIDIERR_NODEVICE. Messages and resets sent from a timer
 // callback sound at the due time of its period; others when they are sent.
 #include <fluidsynth.h>
 
@@ -12,6 +12,7 @@
 
 #include "host/host.h"
 #include "win32.h"
+#include "winmm/fluidsynth_library.h"
 #include "winmm/mixer.h"
 #include "winmm/soundfont.h"
 #include "winmm/timer.h"
@@ -98,7 +99,7 @@ MMRESULT WINAPI midiOutOpen(HMIDIOUT* phmo, UINT uDeviceID, DWORD_PTR dwCallback
     std::lock_guard lock(devices().mutex);
     if (devices().open) return MMSYSERR_ALLOCATED;
     if (!host::options().music) return MIDIERR_NODEVICE;
-    if (!winmm::mixer::open_device()) return MIDIERR_NODEVICE;
+    if (!winmm::mixer::open_device() || !winmm::fluidsynth.available()) return MIDIERR_NODEVICE;
     MidiOutDevice* device = create_device();
     if (!device) return MIDIERR_NODEVICE;
     winmm::mixer::attach_synth(device->synth);
