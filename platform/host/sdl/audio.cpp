@@ -15,8 +15,9 @@
 // events and video, as they start on the main thread meanwhile: the hints (all of ours
 // are set before; SDL itself only adds entries, fully made before they are linked in,
 // and sets the video driver's, which audio never reads), its D-Bus connection (SDL
-// starts it under a lock) and the event queue, which audio device events would reach:
-// they are turned off, since the host has no use for them.
+// starts it under a lock), its clock (started before the probe) and the event queue,
+// which audio device events would reach: they are turned off, since the host has no
+// use for them.
 #include <SDL.h>
 #include <pthread.h>
 
@@ -132,6 +133,9 @@ void start_audio_probe() {
     Audio& a = audio();
     std::lock_guard lock(a.mutex);
     if (a.probe.joinable() || a.answered) return;
+    // SDL's clock starts here rather than on two threads at once: SDL_Init starts it,
+    // and ALSA's device-watching thread reads it as soon as SDL's audio starts.
+    SDL_GetTicks();
     SDL_EventState(SDL_AUDIODEVICEADDED, SDL_IGNORE);
     SDL_EventState(SDL_AUDIODEVICEREMOVED, SDL_IGNORE);
     a.probe = std::thread(find_device);
