@@ -37,11 +37,7 @@ int play_event(void* synth, fluid_midi_event_t* event) {
 }
 
 bool load(fluid_synth_t* synth, fluid_settings_t* settings, const std::string& soundfont) {
-    if (soundfont.empty()) {
-        winmm::SoundFontChoice choice = winmm::load_soundfont(synth, settings, winmm::named_soundfont());
-        choice.tell();
-        return choice.loaded;
-    }
+    if (soundfont.empty()) return winmm::load_soundfont(synth, settings);
     return fluid_synth_sfload(synth, soundfont.c_str(), 1) != FLUID_FAILED;
 }
 

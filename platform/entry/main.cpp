@@ -1,8 +1,7 @@
-// The process entry: reads the command line (options.h), has the music's synthesiser
-// built meanwhile (winmm/synthesizer.h), starts the host, makes and seeds the folder the
-// program works in and changes into it (data_dir.h), then runs the program's WinMain
-// with the platform's arguments (the module, no previous instance, an empty command
-// line, SW_SHOWNORMAL), stops the host and returns WinMain's result.
+// The process entry: reads the command line (options.h), starts the host, makes and
+// seeds the folder the program works in and changes into it (data_dir.h), then runs the
+// program's WinMain with the platform's arguments (the module, no previous instance, an
+// empty command line, SW_SHOWNORMAL), stops the host and returns WinMain's result.
 // Exit codes of its own: 2 for a command line it cannot use, 1 when it cannot start.
 #include <unistd.h>
 
@@ -14,7 +13,6 @@
 #include "host/host.h"
 #include "options.h"
 #include "win32.h"
-#include "winmm/synthesizer.h"
 
 namespace {
 
@@ -38,19 +36,6 @@ bool enter_data_dir(const std::string& given) {
     return true;
 }
 
-// Starts the host and runs the program in its folder; the exit code.
-int run(const entry::CommandLine& line) {
-    if (!host::start()) return fail("no display could be opened (DISPLAY or WAYLAND_DISPLAY names no running display)");
-    if (!enter_data_dir(line.data_dir)) {
-        host::stop();
-        return 1;
-    }
-    char no_arguments[] = "";
-    int result = WinMain(GetModuleHandleA(nullptr), nullptr, no_arguments, SW_SHOWNORMAL);
-    host::stop();
-    return result;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -65,8 +50,13 @@ int main(int argc, char** argv) {
         return 0;
     }
     host::set_options({.windowed = line.windowed, .music = !line.no_music});
-    winmm::build_synthesizer_ahead();
-    int result = run(line);
-    winmm::discard_synthesizer_built_ahead();
+    if (!host::start()) return fail("no display could be opened (DISPLAY or WAYLAND_DISPLAY names no running display)");
+    if (!enter_data_dir(line.data_dir)) {
+        host::stop();
+        return 1;
+    }
+    char no_arguments[] = "";
+    int result = WinMain(GetModuleHandleA(nullptr), nullptr, no_arguments, SW_SHOWNORMAL);
+    host::stop();
     return result;
 }

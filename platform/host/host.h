@@ -116,9 +116,6 @@ void set_window_icon(const CursorImage& image);  // the host window's icon in th
 // thread. A pull that returns false was silent and the mixer has nothing more to play:
 // the host stops pulling (its device paused, its thread asleep) until audio_resume.
 using AudioPull = bool (*)(float* stereo, int frames, void* user);
-// Any thread: whether there is an audio device, waiting for the host's answer (the SDL
-// host looks from start on; false once stop has begun).
-bool audio_present();
 // Opened once, on first use; the device stays open until host::stop.
 bool audio_open(int sample_rate, AudioPull pull, void* user);  // false: no device, run silently
 void audio_resume();  // any thread: pull again

@@ -31,11 +31,6 @@ bool LazyLibrary::available() {
     return handle_ != nullptr;
 }
 
-bool LazyLibrary::opens() {
-    open();
-    return handle_ != nullptr;
-}
-
 void* LazyLibrary::handle() {
     open();
     if (!handle_) cannot_load(needed_for_, error_);

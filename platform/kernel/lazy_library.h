@@ -24,9 +24,6 @@ public:
     // off asks this first, so that a missing library turns it off with one line in the
     // log instead of ending the process.
     bool available();
-    // The same, saying nothing: for a thread that prepares a feature ahead of its use,
-    // whose own available() tells.
-    bool opens();
 
 private:
     void open();

@@ -1,28 +1,38 @@
 // Implements: midiOutOpen (device 0 or MIDI_MAPPER, no callback), midiOutShortMsg (the
 // seven channel messages), midiOutReset (every pedal up: sustain, sostenuto and soft,
 // and all notes off on every channel) and midiOutClose, over a FluidSynth synthesiser
-// with a General MIDI SoundFont (synthesizer.h: usually built ahead at start-up), mixed
-// into the layer's audio output. One device can be open at a time. No audio device, music
-// switched off in the host options, no SoundFont, no synthesiser or no FluidSynth
-// library: midiOutOpen fails with MIDIERR_NODEVICE. Messages and resets sent from a timer
+// with a General MIDI SoundFont (soundfont.h), mixed into the layer's audio output. One
+// device can be open at a time. No audio device, music switched off in the host options,
+// no SoundFont, no synthesiser or no FluidSynth library: midiOutOpen fails with MIDIERR_NODEVICE. Messages and resets sent from a timer
 // callback sound at the due time of its period; others when they are sent.
+#include <fluidsynth.h>
+
 #include <chrono>
 #include <mutex>
 
 #include "host/host.h"
 #include "win32.h"
+#include "winmm/fluidsynth_library.h"
 #include "winmm/mixer.h"
-#include "winmm/synthesizer.h"
+#include "winmm/soundfont.h"
 #include "winmm/timer.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// With the effects at mixer::effect_level, the music's RMS sits about 6 dB under theirs.
+constexpr double synth_gain = 0.8;
+
+struct MidiOutDevice {
+    fluid_settings_t* settings = nullptr;
+    fluid_synth_t* synth = nullptr;
+};
+
 // Never destroyed: the timer thread may still send during process exit.
 struct Devices {
     std::mutex mutex;  // open/close against messages from other threads
-    winmm::Synthesizer* open = nullptr;
+    MidiOutDevice* open = nullptr;
 };
 Devices& devices() {
     static Devices* d = new Devices;
@@ -30,9 +40,44 @@ Devices& devices() {
 }
 
 // The open device that hmo names, or null; the caller holds devices().mutex.
-winmm::Synthesizer* device_of(HMIDIOUT hmo) {
-    winmm::Synthesizer* device = devices().open;
+MidiOutDevice* device_of(HMIDIOUT hmo) {
+    MidiOutDevice* device = devices().open;
     return device && hmo == reinterpret_cast<HMIDIOUT>(device) ? device : nullptr;
+}
+
+void quiet_log(int, const char*, void*) {}
+
+void destroy(MidiOutDevice* device) {
+    if (device->synth) delete_fluid_synth(device->synth);
+    if (device->settings) delete_fluid_settings(device->settings);
+    delete device;
+}
+
+MidiOutDevice* create_device() {
+    // FluidSynth's messages (files that are no SoundFont, missing presets) are not ours to
+    // print: the layer reports what it chose itself.
+    fluid_set_log_function(FLUID_ERR, quiet_log, nullptr);
+    fluid_set_log_function(FLUID_WARN, quiet_log, nullptr);
+    fluid_set_log_function(FLUID_INFO, quiet_log, nullptr);
+    fluid_set_log_function(FLUID_DBG, quiet_log, nullptr);
+    auto* device = new MidiOutDevice;
+    device->settings = new_fluid_settings();
+    if (device->settings) {
+        fluid_settings_setnum(device->settings, "synth.sample-rate", winmm::MusicStream::synth_rate);
+        fluid_settings_setnum(device->settings, "synth.gain", synth_gain);
+        fluid_settings_setint(device->settings, "synth.dynamic-sample-loading", 1);
+        // General MIDI songs send no chorus unless asked (CC 93 is 0); the effect would
+        // cost a fifth of the synthesiser's time rendering silence.
+        fluid_settings_setint(device->settings, "synth.chorus.active", 0);
+        device->synth = new_fluid_synth(device->settings);
+    }
+    // Linear interpolation of the samples: a fifth less of the synthesiser's time than
+    // FluidSynth's default 4th order, for a difference of -43 dB from a 7th-order render
+    // of the song (4th order: -52 dB); see bench/audio/interpolation_bench.cpp.
+    if (device->synth) fluid_synth_set_interp_method(device->synth, -1, FLUID_INTERP_LINEAR);
+    if (device->synth && winmm::load_soundfont(device->synth, device->settings)) return device;
+    destroy(device);
+    return nullptr;
 }
 
 // Sends one message (or a reset) at the time its timer period was due, or now.
@@ -54,8 +99,8 @@ MMRESULT WINAPI midiOutOpen(HMIDIOUT* phmo, UINT uDeviceID, DWORD_PTR dwCallback
     std::lock_guard lock(devices().mutex);
     if (devices().open) return MMSYSERR_ALLOCATED;
     if (!host::options().music) return MIDIERR_NODEVICE;
-    if (!winmm::mixer::open_device()) return MIDIERR_NODEVICE;
-    winmm::Synthesizer* device = winmm::take_synthesizer();
+    if (!winmm::mixer::open_device() || !winmm::fluidsynth.available()) return MIDIERR_NODEVICE;
+    MidiOutDevice* device = create_device();
     if (!device) return MIDIERR_NODEVICE;
     winmm::mixer::attach_synth(device->synth);
     devices().open = device;
@@ -80,10 +125,10 @@ MMRESULT WINAPI midiOutReset(HMIDIOUT hmo) {
 
 MMRESULT WINAPI midiOutClose(HMIDIOUT hmo) {
     std::lock_guard lock(devices().mutex);
-    winmm::Synthesizer* device = device_of(hmo);
+    MidiOutDevice* device = device_of(hmo);
     if (!device) return MMSYSERR_INVALHANDLE;
     winmm::mixer::detach_synth();
-    winmm::destroy_synthesizer(device);
+    destroy(device);
     devices().open = nullptr;
     return MMSYSERR_NOERROR;
 }

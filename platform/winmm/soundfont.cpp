@@ -39,9 +39,9 @@ std::vector<std::string> fonts_in(const std::string& folder) {
     return fonts;
 }
 
-std::vector<std::string> candidates(fluid_settings_t* settings, const std::string& named) {
+std::vector<std::string> candidates(fluid_settings_t* settings) {
     std::vector<std::string> paths;
-    if (!named.empty()) paths.push_back(named);
+    if (const char* chosen = std::getenv(environment_variable); chosen && *chosen) paths.push_back(chosen);
     for (const std::string& font : fonts_in(user_folder())) paths.push_back(font);
     for (const char* folder : system_folders) paths.push_back(std::string(folder) + "/" + preferred);
     char* fluid_default = nullptr;
@@ -69,42 +69,26 @@ bool load(fluid_synth_t* synth, const std::string& path) {
 
 }  // namespace
 
-void SoundFontChoice::tell() const {
-    for (const auto& [text, also] : lines) kernel::log_line(text, also);
-}
-
-std::string named_soundfont() {
-    const char* named = std::getenv(environment_variable);
-    if (!named || !*named) return {};
-    std::error_code error;
-    fs::path path = fs::absolute(named, error);
-    return error ? named : path.string();
-}
-
-SoundFontChoice load_soundfont(fluid_synth_t* synth, fluid_settings_t* settings, const std::string& named) {
-    static std::atomic<bool> told{false}, shown{false};
-    SoundFontChoice choice;
-    for (const std::string& path : candidates(settings, named)) {
+bool load_soundfont(fluid_synth_t* synth, fluid_settings_t* settings) {
+    static std::atomic<bool> told{false}, named{false};
+    const char* chosen = std::getenv(environment_variable);
+    for (const std::string& path : candidates(settings)) {
         auto start = std::chrono::steady_clock::now();
         if (load(synth, path)) {
             auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
             // Named on stderr at the first load, so that whoever starts the program sees which.
-            choice.lines.emplace_back("music: SoundFont " + path + " (loaded in " + std::to_string(ms.count()) + " ms)",
-                                      shown.exchange(true) ? kernel::Also::Nothing : kernel::Also::Stderr);
-            choice.loaded = true;
-            return choice;
+            kernel::log_line("music: SoundFont " + path + " (loaded in " + std::to_string(ms.count()) + " ms)",
+                             named.exchange(true) ? kernel::Also::Nothing : kernel::Also::Stderr);
+            return true;
         }
-        if (path == named) {
-            choice.lines.emplace_back(std::string("music: ") + environment_variable + " names no General MIDI SoundFont: " + path,
-                                      kernel::Also::Stderr);
-        }
+        if (chosen && path == chosen) kernel::log_line(std::string("music: ") + environment_variable + " names no General MIDI SoundFont: " + path, kernel::Also::Stderr);
     }
     if (!told.exchange(true)) {
-        choice.lines.emplace_back(std::string("music is off: no General MIDI SoundFont found (install timgm6mb-soundfont or fluid-soundfont-gm, or name a .sf2 or .sf3 file in ") +
-                                      environment_variable + ")",
-                                  kernel::Also::Stderr);
+        kernel::log_line(std::string("music is off: no General MIDI SoundFont found (install timgm6mb-soundfont or fluid-soundfont-gm, or name a .sf2 or .sf3 file in ") +
+                             environment_variable + ")",
+                         kernel::Also::Stderr);
     }
-    return choice;
+    return false;
 }
 
 }  // namespace winmm

@@ -9,6 +9,5 @@ target_sources(platform PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/mixer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/fluidsynth_functions.cpp
     ${CMAKE_CURRENT_LIST_DIR}/soundfont.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/synthesizer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/midi_out.cpp
     ${CMAKE_CURRENT_LIST_DIR}/timer.cpp)

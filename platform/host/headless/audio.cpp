@@ -3,7 +3,7 @@
 // render_audio to hear exactly what would have been played. With capture_audio on, a
 // thread pulls 512 frames every 512 / 48000 s of real time, as a sound card does, and
 // keeps what it pulled; it sleeps while the mixer is silent (the device paused).
-// fail_audio makes the device missing for audio_present and the next audio_open.
+// fail_audio makes the device missing for the next audio_open.
 #include <pthread.h>
 
 #include <chrono>
@@ -64,11 +64,6 @@ void run_capture() {
 }
 
 }  // namespace
-
-bool audio_present() {
-    std::lock_guard lock(sink().mutex);
-    return !sink().missing;
-}
 
 bool audio_open(int sample_rate, AudioPull pull, void* user) {
     std::lock_guard lock(sink().mutex);

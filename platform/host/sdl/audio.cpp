@@ -4,20 +4,13 @@
 // converts when the device differs). The device is paused while the mixer is silent,
 // and closed after two seconds of it by a thread that lives only for that wait, since
 // SDL 2 keeps a paused device's thread writing silence; the next sound opens it again.
-// The device is first opened at start-up, paused, on a thread of its own, begun before
-// SDL's events and video so that the answer (audio_present) comes while they start and
-// the synthesiser can be built meanwhile; audio_open takes it (or, after two seconds,
-// opens it again). With none, that thread also ends SDL's audio (its device-watching
-// thread wakes ten times a second, and ending it waits up to 0.1 s), audio_open returns
-// false and the program runs silently.
+// The device is first opened at start-up, paused, on a thread of its own, so that
+// start-up does not wait for it; audio_open takes it (or, after two seconds, opens it
+// again). With none, that thread also ends SDL's audio (its device-watching thread wakes
+// ten times a second, and ending it waits up to 0.1 s), audio_open returns false and the
+// program runs silently.
 // NOTE: SDL's audio is started with SDL_AudioInit, not SDL_InitSubSystem, whose counts
-// are not safe from two threads; stop_audio ends it. What SDL's audio shares with its
-// events and video, as they start on the main thread meanwhile: the hints (all of ours
-// are set before; SDL itself only adds entries, fully made before they are linked in,
-// and sets the video driver's, which audio never reads), its D-Bus connection (SDL
-// starts it under a lock), its clock (started before the probe) and the event queue,
-// which audio device events would reach: they are turned off, since the host has no
-// use for them.
+// are not safe from two threads; stop_audio ends it.
 #include <SDL.h>
 #include <pthread.h>
 
@@ -44,7 +37,6 @@ struct Audio {
     std::thread probe;
     bool answered = false;
     bool present = false;  // the answer: SDL's audio runs and a device could be opened
-    bool stopped = false;  // the host stops (or did not start): no device for anyone now
     std::atomic<SDL_AudioDeviceID> device{0};
     std::atomic<bool> silent{false};  // the mixer had nothing to play: the device is paused
     std::atomic<bool> closing{false};  // a thread waits to close the device
@@ -132,22 +124,11 @@ namespace sdl {
 void start_audio_probe() {
     Audio& a = audio();
     std::lock_guard lock(a.mutex);
-    if (a.probe.joinable() || a.answered) return;
-    // SDL's clock starts here rather than on two threads at once: SDL_Init starts it,
-    // and ALSA's device-watching thread reads it as soon as SDL's audio starts.
-    SDL_GetTicks();
-    SDL_EventState(SDL_AUDIODEVICEADDED, SDL_IGNORE);
-    SDL_EventState(SDL_AUDIODEVICEREMOVED, SDL_IGNORE);
-    a.probe = std::thread(find_device);
+    if (!a.probe.joinable() && !a.answered) a.probe = std::thread(find_device);
 }
 
 void stop_audio() {
     Audio& a = audio();
-    {
-        std::lock_guard lock(a.mutex);
-        a.stopped = true;
-    }
-    a.changed.notify_all();
     if (a.probe.joinable()) a.probe.join();
     std::lock_guard lock(a.mutex);
     if (a.device) SDL_CloseAudioDevice(a.device);
@@ -157,13 +138,6 @@ void stop_audio() {
 }
 
 }  // namespace sdl
-
-bool audio_present() {
-    Audio& a = audio();
-    std::unique_lock lock(a.mutex);
-    a.changed.wait(lock, [&] { return a.answered || a.stopped; });
-    return a.present && !a.stopped;
-}
 
 bool audio_open(int sample_rate, AudioPull pull, void* user) {
     sdl::start_audio_probe();  // at once, if start-up did not

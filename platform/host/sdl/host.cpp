@@ -1,6 +1,5 @@
 // SDL host lifetime: SDL's video and event subsystems (the window is made by the video
-// file with the first frame), and the audio file's look for a device, begun before them
-// where the display answers (display_socket.h).
+// file with the first frame; audio is opened by the audio file when the layer asks).
 // Only drivers of a real window system are tried (not the windowless ones, nor those
 // that take over the console), unless SDL_VIDEODRIVER names one (as tests do with
 // "dummy"): with no display the host does not start, rather than run invisibly.
@@ -9,7 +8,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "display_socket.h"
 #include "host/host.h"
 #include "sdl_audio.h"
 #include "sdl_video.h"
@@ -77,17 +75,13 @@ bool start() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // The window surface is the CPU's own: no OpenGL renderer behind it.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    // The answer comes while the events and the video start, where the display answers.
-    const bool probe_early = sdl::display_socket_answers();
-    if (probe_early) sdl::start_audio_probe();
     if (SDL_Init(SDL_INIT_EVENTS) != 0 || !init_video()) {
-        sdl::stop_audio();
         SDL_Quit();
         return false;
     }
     sdl::register_wake_event();
     SDL_StopTextInput();  // characters come from the key events
-    if (!probe_early) sdl::start_audio_probe();
+    sdl::start_audio_probe();
     return true;
 }
 

@@ -4,11 +4,10 @@
 namespace host::sdl {
 
 // Opens the audio device, paused, on a thread of its own while the rest of start-up
-// goes on; audio_open takes it, or the answer that there is none. After every hint of
-// ours is set: before SDL_Init, or after the video started.
+// goes on; audio_open takes it, or the answer that there is none. After SDL_Init and its
+// hints.
 void start_audio_probe();
-// Closes the device and SDL's audio (audio_present answers false from now on); before
-// SDL_Quit.
+// Closes the device and SDL's audio; before SDL_Quit.
 void stop_audio();
 
 }  // namespace host::sdl

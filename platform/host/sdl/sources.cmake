@@ -2,7 +2,6 @@
 target_sources(host_sdl PRIVATE ${CMAKE_CURRENT_LIST_DIR}/cursor.cpp ${CMAKE_CURRENT_LIST_DIR}/display.cpp)
 target_sources(host_sdl PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/audio.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/display_socket.cpp
     ${CMAKE_CURRENT_LIST_DIR}/events.cpp
     ${CMAKE_CURRENT_LIST_DIR}/failures.cpp
     ${CMAKE_CURRENT_LIST_DIR}/host.cpp

@@ -1,8 +1,8 @@
 // The SDL host's audio device on SDL's disk driver (samples written to a file in real
 // time): what the layer pulls reaches the device, a silent pull pauses it and a resume
 // brings it back; the device opened at start-up does not stay open for nobody; and where
-// no device can be opened, audio_open (and audio_present) say so and SDL's audio is not
-// left running. Each test runs in a process of its own.
+// no device can be opened, audio_open says so and SDL's audio is not left running. Each
+// test runs in a process of its own.
 #include <SDL.h>
 #include <dirent.h>
 #include <gtest/gtest.h>
@@ -70,7 +70,6 @@ protected:
 TEST_F(SdlAudio, what_the_layer_pulls_reaches_the_device_and_a_silent_pull_pauses_it) {
     const std::string file = device_file();
     start(file);
-    EXPECT_TRUE(host::audio_present());
     Puller puller;
     ASSERT_TRUE(host::audio_open(48000, pull, &puller));
     ASSERT_TRUE(eventually([&] { return puller.pulls >= 3; }));
@@ -86,7 +85,6 @@ TEST_F(SdlAudio, what_the_layer_pulls_reaches_the_device_and_a_silent_pull_pause
     EXPECT_TRUE(eventually([&] { return puller.pulls > paused_at + 2; })) << "a resume pulls again";
 
     host::stop();
-    EXPECT_FALSE(host::audio_present()) << "stopped";
     std::FILE* written = std::fopen(file.c_str(), "rb");
     ASSERT_NE(written, nullptr);
     std::vector<float> samples(65536);
@@ -116,7 +114,6 @@ TEST_F(SdlAudio, the_device_opened_at_start_up_is_closed_when_nothing_asks_for_i
 
 TEST_F(SdlAudio, with_no_device_audio_open_fails_and_sdl_audio_is_ended) {
     start("/nonexistent-folder/sdl_audio_test.raw");  // the disk driver starts but cannot open
-    EXPECT_FALSE(host::audio_present());
     Puller puller;
     EXPECT_FALSE(host::audio_open(48000, pull, &puller));
     host::sdl::stop_audio();  // waits for the probe

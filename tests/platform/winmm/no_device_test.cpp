@@ -1,5 +1,5 @@
-// With no audio device the MIDI output fails at once, and a build ahead at start-up loads
-// nothing of FluidSynth. Its own process, since the layer opens its device once per process.
+// With no audio device the MIDI output fails at once and loads nothing of FluidSynth.
+// Its own process, since the layer opens its device once per process.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -7,7 +7,6 @@
 
 #include "headless.h"
 #include "win32.h"
-#include "winmm/synthesizer.h"
 
 namespace {
 
@@ -21,11 +20,9 @@ bool fluidsynth_loaded() {
 
 TEST(NoAudioDevice, the_midi_output_fails_and_nothing_of_the_synthesiser_is_loaded) {
     headless::fail_audio(true);
-    winmm::build_synthesizer_ahead();
     HMIDIOUT device = nullptr;
     EXPECT_EQ(midiOutOpen(&device, 0, 0, 0, CALLBACK_NULL), MIDIERR_NODEVICE);
     EXPECT_EQ(device, nullptr);
-    winmm::discard_synthesizer_built_ahead();  // the build, if any, has ended
     EXPECT_FALSE(fluidsynth_loaded());
     EXPECT_EQ(midiOutOpen(&device, 0, 0, 0, CALLBACK_NULL), MIDIERR_NODEVICE) << "again";
     EXPECT_FALSE(fluidsynth_loaded());

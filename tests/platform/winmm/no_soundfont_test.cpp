@@ -1,8 +1,8 @@
 // With no General MIDI SoundFont anywhere (the named file missing, the user's folder
 // empty, the system's folders hidden by a private mount) the MIDI output fails with
-// MIDIERR_NODEVICE, whether the synthesiser was built ahead or is built by the open, and
-// stderr says why once. The test runs itself again under unshare as root to hide the
-// system's folders; elsewhere it is skipped.
+// MIDIERR_NODEVICE at every open, and stderr says why, that the music is off once.
+// The test runs itself again under unshare as root to hide the system's folders;
+// elsewhere it is skipped.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,7 +13,6 @@
 
 #include "headless.h"
 #include "win32.h"
-#include "winmm/synthesizer.h"
 
 namespace {
 
@@ -37,11 +36,10 @@ TEST(NoSoundFont, the_midi_output_fails_as_without_a_device) {
         return;
     }
     testing::internal::CaptureStderr();
-    winmm::build_synthesizer_ahead();
     HMIDIOUT device = nullptr;
     EXPECT_EQ(midiOutOpen(&device, 0, 0, 0, CALLBACK_NULL), MIDIERR_NODEVICE);
     EXPECT_EQ(device, nullptr);
-    EXPECT_EQ(midiOutOpen(&device, 0, 0, 0, CALLBACK_NULL), MIDIERR_NODEVICE) << "built by the open";
+    EXPECT_EQ(midiOutOpen(&device, 0, 0, 0, CALLBACK_NULL), MIDIERR_NODEVICE) << "again";
     std::string errors = testing::internal::GetCapturedStderr();
     EXPECT_NE(errors.find("MELLOWTINT_SOUNDFONT names no General MIDI SoundFont"), std::string::npos) << errors;
     const std::string off = "music is off: no General MIDI SoundFont found";
