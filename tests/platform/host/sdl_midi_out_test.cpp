@@ -9,25 +9,17 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "host/host.h"
+#include "library_loaded.h"
 #include "win32.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-
-bool fluidsynth_loaded() {
-    std::ifstream maps("/proc/self/maps");
-    for (std::string line; std::getline(maps, line);) {
-        if (line.find("libfluidsynth") != std::string::npos) return true;
-    }
-    return false;
-}
 
 void start(const std::string& device_file) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -66,7 +58,7 @@ TEST(SdlMidiOut, with_no_device_the_open_fails_and_nothing_of_fluidsynth_is_load
     HMIDIOUT device = nullptr;
     EXPECT_EQ(midiOutOpen(&device, 0, 0, 0, CALLBACK_NULL), MIDIERR_NODEVICE);
     EXPECT_EQ(device, nullptr);
-    EXPECT_FALSE(fluidsynth_loaded());
+    EXPECT_FALSE(library_loaded("libfluidsynth"));
     host::stop();
 }
 
