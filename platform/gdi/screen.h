@@ -18,6 +18,9 @@ int screen_stride();        // in pixels
 // there and found changed.
 enum class ScreenChange { Drawn, Compared };
 void mark_screen_changed(const RECT& area, ScreenChange how = ScreenChange::Drawn);
+// The same for one row's pixels [left, right) at y, compared and found changed: the
+// page copy marks hundreds of such runs at a time.
+void mark_screen_run_changed(int y, int left, int right);
 // How many marks have changed the screen so far: equal counts mean nothing was drawn
 // on it between them.
 uint64_t screen_draws();

@@ -165,7 +165,7 @@ void copy_indices_to_screen(const Target& t, const RECT& area, const uint8_t* fi
     }
     for (const ChangedRun& run : changed_runs) {
         convert_row(format, run.in, 0, run.count, pixel_at(t, run.x, run.y));
-        mark_screen_changed(RECT{run.x, run.y, run.x + run.count, run.y + 1}, ScreenChange::Compared);
+        mark_screen_run_changed(run.y, run.x, run.x + run.count);
     }
     if (!kept) touched(t, area);
     last.area = area;
