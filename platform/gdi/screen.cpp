@@ -35,12 +35,12 @@ uint64_t refresh_us = 0;  // the display's refresh period, asked at each present
 
 // Marks rows [part_top, part_bottom) of the tiles of row `band` that screen columns
 // [left, right) cross.
-void mark_band(int band, int part_top, int part_bottom, int left, int right, bool compared) {
+void mark_band(int band, int part_top, int part_bottom, int left, int right) {
     host::TileChange* tiles = &changes[size_t(band) * host::tiles_across];
     for (int column = left / host::tile_width; column <= (right - 1) / host::tile_width; ++column) {
         const int tile_left = column * host::tile_width;
         tiles[column].add({uint8_t(std::max(left - tile_left, 0)), uint8_t(part_top),
-                           uint8_t(std::min(right - tile_left, host::tile_width)), uint8_t(part_bottom), compared});
+                           uint8_t(std::min(right - tile_left, host::tile_width)), uint8_t(part_bottom)});
     }
 }
 
@@ -77,7 +77,7 @@ uint32_t* screen_pixels() { return pixels().data(); }
 
 int screen_stride() { return width; }
 
-void mark_screen_changed(const RECT& area, ScreenChange how) {
+void mark_screen_changed(const RECT& area) {
     RECT visible = intersect(area, RECT{0, 0, width, height});
     if (empty(visible)) return;
     changed = true;
@@ -85,7 +85,7 @@ void mark_screen_changed(const RECT& area, ScreenChange how) {
     for (int row = visible.top / host::tile_height; row <= (visible.bottom - 1) / host::tile_height; ++row) {
         const int top = row * host::tile_height;
         mark_band(row, std::max<int>(visible.top - top, 0), std::min<int>(visible.bottom - top, host::tile_height),
-                  visible.left, visible.right, how == ScreenChange::Compared);
+                  visible.left, visible.right);
     }
 }
 
@@ -94,7 +94,7 @@ void mark_screen_run_changed(int y, int left, int right) {
     if (y < 0 || y >= height || right <= left) return;
     changed = true;
     ++draws;
-    mark_band(y / host::tile_height, y % host::tile_height, y % host::tile_height + 1, left, right, true);
+    mark_band(y / host::tile_height, y % host::tile_height, y % host::tile_height + 1, left, right);
 }
 
 uint64_t screen_draws() { return draws; }

@@ -64,7 +64,7 @@ TEST_P(ScreenRuns, a_run_marked_changed_presents_its_pixels_and_no_others) {
 
 TEST_P(ScreenRuns, a_one_row_rectangle_marked_changed_presents_the_same_pixels) {
     ExpectOnlyTheRunShown([](const ScreenRun& r) {
-        gdi::mark_screen_changed(RECT{r.left, r.y, r.right, r.y + 1}, gdi::ScreenChange::Compared);
+        gdi::mark_screen_changed(RECT{r.left, r.y, r.right, r.y + 1});
     });
 }
 
