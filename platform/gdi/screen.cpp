@@ -33,6 +33,17 @@ uint64_t draws = 0;
 uint64_t last_present_us = 0;
 uint64_t refresh_us = 0;  // the display's refresh period, asked at each present
 
+// Marks rows [part_top, part_bottom) of the tiles of row `band` that screen columns
+// [left, right) cross.
+void mark_band(int band, int part_top, int part_bottom, int left, int right) {
+    host::TileChange* tiles = &changes[size_t(band) * host::tiles_across];
+    for (int column = left / host::tile_width; column <= (right - 1) / host::tile_width; ++column) {
+        const int tile_left = column * host::tile_width;
+        tiles[column].add({uint8_t(std::max(left - tile_left, 0)), uint8_t(part_top),
+                           uint8_t(std::min(right - tile_left, host::tile_width)), uint8_t(part_bottom)});
+    }
+}
+
 void present(const uint32_t* frame) {
     last_present_us = kernel::monotonic_us();
     host::present({frame, width, height, width, changes.data()});
@@ -66,24 +77,24 @@ uint32_t* screen_pixels() { return pixels().data(); }
 
 int screen_stride() { return width; }
 
-void mark_screen_changed(const RECT& area, ScreenChange how) {
+void mark_screen_changed(const RECT& area) {
     RECT visible = intersect(area, RECT{0, 0, width, height});
     if (empty(visible)) return;
     changed = true;
     ++draws;
-    const bool compared = how == ScreenChange::Compared;
     for (int row = visible.top / host::tile_height; row <= (visible.bottom - 1) / host::tile_height; ++row) {
         const int top = row * host::tile_height;
-        const auto part_top = uint8_t(std::max<int>(visible.top - top, 0));
-        const auto part_bottom = uint8_t(std::min<int>(visible.bottom - top, host::tile_height));
-        for (int column = visible.left / host::tile_width; column <= (visible.right - 1) / host::tile_width;
-             ++column) {
-            const int left = column * host::tile_width;
-            const auto part_left = uint8_t(std::max<int>(visible.left - left, 0));
-            const auto part_right = uint8_t(std::min<int>(visible.right - left, host::tile_width));
-            changes[size_t(row) * host::tiles_across + column].add({part_left, part_top, part_right, part_bottom, compared});
-        }
+        mark_band(row, std::max<int>(visible.top - top, 0), std::min<int>(visible.bottom - top, host::tile_height),
+                  visible.left, visible.right);
     }
+}
+
+void mark_screen_run_changed(int y, int left, int right) {
+    left = std::max(left, 0), right = std::min(right, width);
+    if (y < 0 || y >= height || right <= left) return;
+    changed = true;
+    ++draws;
+    mark_band(y / host::tile_height, y % host::tile_height, y % host::tile_height + 1, left, right);
 }
 
 uint64_t screen_draws() { return draws; }

@@ -14,10 +14,10 @@ namespace gdi {
 
 uint32_t* screen_pixels();  // 0x00RRGGBB, top row first
 int screen_stride();        // in pixels
-// How a change was found: drawn over (it may be unchanged), or compared with what was
-// there and found changed.
-enum class ScreenChange { Drawn, Compared };
-void mark_screen_changed(const RECT& area, ScreenChange how = ScreenChange::Drawn);
+void mark_screen_changed(const RECT& area);  // drawn on: the next present shows it
+// The same for one row's pixels [left, right) at y: the page copy marks hundreds of such
+// runs at a time.
+void mark_screen_run_changed(int y, int left, int right);
 // How many marks have changed the screen so far: equal counts mean nothing was drawn
 // on it between them.
 uint64_t screen_draws();

@@ -136,6 +136,22 @@ void copy_row_changes(RowCopy& row, const uint8_t* in, const uint8_t* kept, int 
     row.finish();
 }
 
+// A row copied with no kept indices (the first copy here, or something else drew on the
+// screen since): converted, and written and marked only from its first to its last pixel
+// that differs from what the screen shows, since a page drawn again after another draw
+// is mostly unchanged. `in` holds `width` indices, drawn at `screen`, (x, y).
+void copy_row_over_screen(const DibFormat& format, const uint8_t* in, int width, uint32_t* screen, int x, int y) {
+    static std::vector<uint32_t> row;
+    row.resize(size_t(width));
+    convert_row(format, in, 0, width, row.data());
+    if (std::memcmp(row.data(), screen, size_t(width) * sizeof(uint32_t)) == 0) return;
+    int first = 0, last = width - 1;
+    while (row[size_t(first)] == screen[first]) ++first;
+    while (row[size_t(last)] == screen[last]) --last;
+    std::memcpy(screen + first, &row[size_t(first)], size_t(last + 1 - first) * sizeof(uint32_t));
+    mark_screen_run_changed(y, x + first, x + last + 1);
+}
+
 }  // namespace
 
 void copy_indices_to_screen(const Target& t, const RECT& area, const uint8_t* first, ptrdiff_t step,
@@ -159,15 +175,14 @@ void copy_indices_to_screen(const Target& t, const RECT& area, const uint8_t* fi
             RowCopy copy(t, in, indices, area.left, area.top + row);
             copy_row_changes(copy, in, indices, width);
         } else {
-            convert_row(format, in, 0, width, pixel_at(t, area.left, area.top + row));
+            copy_row_over_screen(format, in, width, pixel_at(t, area.left, area.top + row), area.left, area.top + row);
             std::memcpy(indices, in, size_t(width));
         }
     }
     for (const ChangedRun& run : changed_runs) {
         convert_row(format, run.in, 0, run.count, pixel_at(t, run.x, run.y));
-        mark_screen_changed(RECT{run.x, run.y, run.x + run.count, run.y + 1}, ScreenChange::Compared);
+        mark_screen_run_changed(run.y, run.x, run.x + run.count);
     }
-    if (!kept) touched(t, area);
     last.area = area;
     last.rows_up = rows_up;
     last.palette = format.palette;

@@ -1,7 +1,9 @@
 // The 1:1 copy of 8-bit DIB rows onto the screen. An animation draws the same page again
 // and again with a few pixels changed; while nothing else has drawn on the screen since
 // the last such copy to the same rectangle with the same colour table, only the pixels
-// whose index changed are converted and marked, so a present sees just those.
+// whose index changed are converted and marked, so a present sees just those. Otherwise
+// each row is converted whole, and marked from its first to its last pixel that differs
+// from the screen.
 #pragma once
 
 #include <cstddef>

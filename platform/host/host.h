@@ -67,13 +67,9 @@ static_assert(screen_width % tile_width == 0);
 // tile's own coordinates; outside it the tile is unchanged.
 struct TileChange {
     uint8_t left = 0, top = 0, right = 0, bottom = 0;  // empty (right == 0): the tile is unchanged
-    // True: the layer found the part by comparing what it drew with what it had drawn
-    // before, so comparing again would find little to leave out. False: the part was
-    // drawn on and may well be unchanged.
-    bool compared = false;
 
     bool empty() const { return right <= left; }
-    // Widens the part to take in `more`; it stays compared only if both were.
+    // Widens the part to take in `more`.
     void add(const TileChange& more) {
         if (more.empty()) return;
         if (empty()) {
@@ -82,7 +78,6 @@ struct TileChange {
         }
         left = std::min(left, more.left), top = std::min(top, more.top);
         right = std::max(right, more.right), bottom = std::max(bottom, more.bottom);
-        compared = compared && more.compared;
     }
 };
 
@@ -93,7 +88,10 @@ struct Frame {
     // tiles_across x tiles_down, top row of tiles first. Null: it may differ anywhere.
     const TileChange* changes = nullptr;
 };
-void present(const Frame& frame);  // the screen changed; show it
+// The screen changed; show it. The host may read the frame's pixels again until the next
+// present, to draw the window anew after a resize or an expose (the layer's screen stays
+// where it is: what was drawn on it since may show before its present).
+void present(const Frame& frame);
 // How often the display shows a new frame; the layer presents no more often (0: no limit).
 int refresh_rate_hz();
 bool set_fullscreen(bool on);      // false when no such display mode can be had

@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <deque>
 #include <vector>
@@ -29,20 +30,35 @@ void change(std::vector<uint32_t>& pixels, int first, int count, uint32_t step) 
         for (int x = 70; x < 730; ++x) pixels[size_t(y) * 800 + x] = (step * 0x010305u + uint32_t(x)) & 0xFFFFFF;
 }
 
+// The parts of the tiles that `change` changes, as the layer marks them.
+std::array<host::TileChange, host::tiles_across * host::tiles_down> changed_tiles(int first, int count) {
+    std::array<host::TileChange, host::tiles_across * host::tiles_down> changes{};
+    for (int y = first; y < first + count; ++y)
+        for (int column = 70 / host::tile_width; column <= 729 / host::tile_width; ++column) {
+            const int left = column * host::tile_width, top = y % host::tile_height;
+            changes[size_t(y / host::tile_height) * host::tiles_across + column].add(
+                {uint8_t(std::max(70 - left, 0)), uint8_t(top), uint8_t(std::min(730 - left, host::tile_width)),
+                 uint8_t(top + 1)});
+        }
+    return changes;
+}
+
 void present_host(benchmark::State& state, int first, int count) {
     if (!start_full_screen()) return state.SkipWithError("no display for the SDL host");
     std::vector<uint32_t> pixels(800 * 600);
+    host::present({pixels.data(), 800, 600, 800});
+    const auto changes = changed_tiles(first, count);
     uint32_t step = 0;
     for (auto _ : state) {
         change(pixels, first, count, ++step);
-        host::present({pixels.data(), 800, 600, 800});
+        host::present({pixels.data(), 800, 600, 800, changes.data()});
         SDL_PumpEvents();
     }
 }
 
 // A breadth-first fill over the 660 x 460 page at (70, 70) of the frame, from its centre,
 // in two colours by turns: each step colours the next 2501 points, and marks them in the
-// parts of their tiles as compared, as the layer's page copy does.
+// parts of their tiles, as the layer's page copy does.
 struct FillSteps {
     std::vector<uint32_t>& pixels;
     std::deque<int> queue;
@@ -57,7 +73,7 @@ struct FillSteps {
         const int sx = x + 70, sy = y + page_top;
         const auto left = uint8_t(sx % host::tile_width), top = uint8_t(sy % host::tile_height);
         changes[size_t(sy / host::tile_height) * host::tiles_across + sx / host::tile_width].add(
-            {left, top, uint8_t(left + 1), uint8_t(top + 1), true});
+            {left, top, uint8_t(left + 1), uint8_t(top + 1)});
     }
     void step() {
         for (int n = 0; n < 2501; ++n) {

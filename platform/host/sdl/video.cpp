@@ -2,7 +2,8 @@
 // own surface (no renderer: where there is no GPU, SDL's accelerated renderer is OpenGL
 // in software, no faster for this screen and tens of megabytes and threads heavier). The
 // screen is placed and scaled as placement.h says, sharp pixels by SDL's blit, smooth
-// ones by smooth_scale.h. A present draws only the tiles that changed since the last frame.
+// ones by smooth_scale.h. A present draws only the tiles that changed since the last frame,
+// from the frame's own pixels (the host keeps no copy of them).
 // The window is made when the first frame comes, at its final size with its final flags,
 // so a program that ends before drawing anything (a second instance) never shows one and
 // no resize or full-screen request waits for a window manager.
@@ -14,7 +15,6 @@
 #include <vector>
 
 #include "host/host.h"
-#include "kernel/prefetch.h"
 #include "placement.h"
 #include "sdl_video.h"
 #include "smooth_scale.h"
@@ -25,7 +25,7 @@ namespace {
 struct Video {
     SDL_Window* window = nullptr;
     SDL_Surface* screen = nullptr;  // the last frame, in the window surface's pixel format
-    std::vector<uint32_t> last;     // the last frame as presented, to find what changed
+    Frame shown{};                  // the last frame presented (no pixels before the first)
     sdl::Placement placement;
     std::optional<sdl::SmoothScale> smooth;  // with a smooth placement on a 32-bit surface
     int surface_width = 0, surface_height = 0;
@@ -136,9 +136,10 @@ SDL_Rect draw_smooth(SDL_Surface* surface, const SDL_Rect& area, const uint32_t*
 }
 
 // Converts a screen rectangle of the last frame into `to` (in its pixel format) at (x, y).
-void convert_last(const SDL_Rect& area, SDL_Surface* to, int x, int y) {
-    SDL_ConvertPixels(area.w, area.h, SDL_PIXELFORMAT_RGB888, &video.last[size_t(area.y) * screen_width + area.x],
-                      screen_width * 4, to->format->format,
+void convert_shown(const SDL_Rect& area, SDL_Surface* to, int x, int y) {
+    const Frame& f = video.shown;
+    SDL_ConvertPixels(area.w, area.h, SDL_PIXELFORMAT_RGB888, f.pixels + size_t(area.y) * f.stride + area.x,
+                      f.stride * 4, to->format->format,
                       static_cast<uint8_t*>(to->pixels) + size_t(y) * to->pitch + x * to->format->BytesPerPixel,
                       to->pitch);
 }
@@ -151,13 +152,13 @@ SDL_Rect draw_area(SDL_Surface* surface, const SDL_Rect& area) {
     const sdl::Placement& p = video.placement;
     if (p.width == screen_width && p.height == screen_height) {
         SDL_LockSurface(surface);
-        convert_last(area, surface, p.x + area.x, p.y + area.y);
+        convert_shown(area, surface, p.x + area.x, p.y + area.y);
         SDL_UnlockSurface(surface);
         return SDL_Rect{p.x + area.x, p.y + area.y, area.w, area.h};
     }
     if (video.smooth && surface->format->format == SDL_PIXELFORMAT_RGB888)
-        return draw_smooth(surface, area, video.last.data(), screen_width);
-    convert_last(area, video.screen, area.x, area.y);
+        return draw_smooth(surface, area, video.shown.pixels, video.shown.stride);
+    convert_shown(area, video.screen, area.x, area.y);
     if (!video.smooth) return draw_sharp(surface, area);
     return draw_smooth(surface, area, static_cast<const uint32_t*>(video.screen->pixels), video.screen->pitch / 4);
 }
@@ -167,7 +168,7 @@ SDL_Rect draw_area(SDL_Surface* surface, const SDL_Rect& area) {
 void draw_changed() {
     bool placed_anew = false;
     SDL_Surface* surface = window_surface(placed_anew);
-    if (!surface || video.last.empty()) return;
+    if (!surface || !video.shown.pixels) return;
     if (placed_anew || (video.placement.smooth && !video.smooth))
         video.changed.assign(1, SDL_Rect{0, 0, screen_width, screen_height});
     video.drawn.clear();
@@ -177,74 +178,24 @@ void draw_changed() {
     else SDL_UpdateWindowSurfaceRects(video.window, video.drawn.data(), int(video.drawn.size()));
 }
 
-// The pixels of a tile, or of a run of tiles, that differ from the last frame: their
-// bounding rectangle.
-struct Bounds {
-    int left = screen_width, top = screen_height, right = 0, bottom = 0;
-
-    bool empty() const { return right <= left; }
-    void add(const Bounds& b) {
-        left = std::min(left, b.left), top = std::min(top, b.top);
-        right = std::max(right, b.right), bottom = std::max(bottom, b.bottom);
-    }
-};
-
-// The part of a tile where the frame differs from the last frame, its pixels kept: the
-// compared part of a tile as it is, a part only drawn on narrowed to the bounds of its
-// differing pixels.
-Bounds take_tile(const Frame& frame, int x, int top, const TileChange& part) {
-    Bounds differs;
-    const int rows = std::min(top + part.bottom, screen_height);
-    for (int y = top + part.top; y < rows; ++y) {
-        const uint32_t* row = frame.pixels + size_t(y) * frame.stride + x;
-        uint32_t* kept = &video.last[size_t(y) * screen_width + x];
-        int first = part.left, last = part.right - 1;
-        if (!part.compared) {
-            if (memcmp(row + first, kept + first, size_t(last + 1 - first) * sizeof(uint32_t)) == 0) continue;
-            while (row[first] == kept[first]) ++first;
-            while (row[last] == kept[last]) --last;
-        }
-        memcpy(kept + first, row + first, size_t(last + 1 - first) * sizeof(uint32_t));
-        differs.add(Bounds{x + first, y, x + last + 1, y + 1});
-    }
-    return differs;
-}
-
-// Asks for the last frame's rows under the frame's changed parts (see kernel/prefetch.h).
-void prefetch_changes(const Frame& frame) {
-    for (int tile = 0; tile < tiles_across * tiles_down; ++tile) {
-        const TileChange& part = frame.changes[tile];
-        if (part.empty()) continue;
-        const int x = tile % tiles_across * tile_width + part.left, y = tile / tiles_across * tile_height + part.top;
-        const int rows = std::min<int>(part.bottom - part.top, screen_height - y);
-        kernel::prefetch_rows(&video.last[size_t(y) * screen_width + x], screen_width * sizeof(uint32_t), rows,
-                              size_t(part.right - part.left) * sizeof(uint32_t), kernel::Fetch::ToWrite);
-    }
-}
-
-// Takes the frame's changed tiles into the last frame. Sets video.changed to the parts
-// that differ: in each row of tiles, for each run of neighbouring tiles that differ, the
-// bounding rectangle of their differing parts.
-void take_changes(const Frame& frame) {
+// Sets video.changed to the frame's changed parts: in each row of tiles, for each run of
+// neighbouring tiles with a changed part, the bounding rectangle of their parts.
+void find_changes(const Frame& frame) {
     std::vector<SDL_Rect>& changed = video.changed;
     changed.clear();
-    if (frame.changes) prefetch_changes(frame);
-    const TileChange whole_tile{0, 0, tile_width, tile_height};
     for (int band = 0; band < tiles_down; ++band) {
+        const TileChange* tiles = &frame.changes[band * tiles_across];
         const int top = band * tile_height;
-        Bounds run;
-        for (int t = 0; t <= tiles_across; ++t) {
-            Bounds differs;
-            if (t < tiles_across) {
-                const TileChange& part = frame.changes ? frame.changes[band * tiles_across + t] : whole_tile;
-                if (!part.empty()) differs = take_tile(frame, t * tile_width, top, part);
+        for (int t = 0; t < tiles_across; ++t) {
+            if (tiles[t].empty()) continue;
+            int left = t * tile_width + tiles[t].left, right = 0, part_top = tile_height, part_bottom = 0;
+            for (; t < tiles_across && !tiles[t].empty(); ++t) {
+                right = t * tile_width + tiles[t].right;
+                part_top = std::min<int>(part_top, tiles[t].top);
+                part_bottom = std::max<int>(part_bottom, tiles[t].bottom);
             }
-            if (!differs.empty()) {
-                run.add(differs);
-            } else if (!run.empty()) {
-                changed.push_back(SDL_Rect{run.left, run.top, run.right - run.left, run.bottom - run.top});
-                run = Bounds{};
-            }
+            const int bottom = std::min(top + part_bottom, screen_height);
+            changed.push_back(SDL_Rect{left, top + part_top, right - left, bottom - top - part_top});
         }
     }
 }
@@ -304,15 +255,9 @@ void screen_point(int x, int y, int& screen_x, int& screen_y) {
 
 void present(const Frame& frame) {
     const SDL_Rect whole{0, 0, screen_width, screen_height};
-    if (video.last.empty()) {
-        video.last.resize(size_t(screen_width) * screen_height);
-        for (int y = 0; y < screen_height; ++y)
-            memcpy(&video.last[size_t(y) * screen_width], frame.pixels + size_t(y) * frame.stride,
-                   screen_width * sizeof(uint32_t));
-        video.changed.assign(1, whole);
-    } else {
-        take_changes(frame);
-    }
+    if (video.shown.pixels && frame.changes) find_changes(frame);
+    else video.changed.assign(1, whole);
+    video.shown = frame;
     if (!video.window) {
         video.window = create_window();
         if (!video.window) return;

@@ -217,6 +217,45 @@ TEST_F(WindowDcTest, a_page_drawn_again_marks_only_the_pixels_that_changed) {
         << "an unmarked tile was presented";
 }
 
+// After another draw beside the page, the same page drawn again changes no pixel of the
+// screen, and nothing is left to present.
+TEST_F(WindowDcTest, a_page_drawn_again_unchanged_after_a_draw_beside_it_marks_nothing) {
+    PageCopy copy;
+    copy.Draw(parent);
+    Fill(parent, RGB(0, 0, 0), RECT{150, 70, 160, 80});
+    ASSERT_EQ(Shown(250, 120), 0u);
+    const uint64_t draws = gdi::screen_draws();
+    copy.Draw(parent);
+    EXPECT_EQ(gdi::screen_draws(), draws);
+    EXPECT_FALSE(gdi::present_screen_when_due(kernel::monotonic_us())) << "an unchanged page was marked";
+}
+
+// After another draw over part of the page, the page drawn again marks in each row only
+// the part that differs from the screen. Stray pixels the host shows where the screen
+// holds the page (put there behind the layer's back) show which parts were presented.
+TEST_F(WindowDcTest, a_page_drawn_again_after_a_draw_over_it_marks_only_what_the_draw_changed) {
+    PageCopy copy;
+    copy.Draw(parent);
+    uint32_t* screen = gdi::screen_pixels();
+    const size_t stride = size_t(gdi::screen_stride());
+    const std::pair<int, int> strays[] = {{50, 15}, {50, 30}};  // in a row drawn over, and in one not
+    for (auto [x, y] : strays) {
+        uint32_t& pixel = screen[size_t(PageCopy::kTop + y) * stride + PageCopy::kLeft + x];
+        pixel = 0x00ABCDEF;
+        gdi::mark_screen_changed(RECT{PageCopy::kLeft + x, PageCopy::kTop + y, PageCopy::kLeft + x + 1,
+                                      PageCopy::kTop + y + 1});
+        ASSERT_EQ(Shown(PageCopy::kLeft + x, PageCopy::kTop + y), 0x00ABCDEFu);
+        pixel = copy.Expected(x, y);
+    }
+    Fill(parent, RGB(0, 0, 0), RECT{20, 20, 40, 30});  // page pixels (10, 10) to (29, 19)
+    copy.Draw(parent);
+    for (auto [x, y] : {std::pair{10, 10}, {29, 15}, {20, 19}})
+        EXPECT_EQ(headless::pixel(PageCopy::kLeft + x, PageCopy::kTop + y), copy.Expected(x, y));
+    for (auto [x, y] : strays)
+        EXPECT_EQ(headless::pixel(PageCopy::kLeft + x, PageCopy::kTop + y), 0x00ABCDEFu)
+            << "page pixel " << x << "," << y << ", unchanged on the screen, was presented";
+}
+
 // A draw by another path in the tile of a page change, between two copies: the present
 // shows both, the page change and the draw beside it.
 TEST_F(WindowDcTest, a_page_change_and_another_draw_in_one_tile_both_show) {

@@ -238,30 +238,49 @@ TEST_F(SdlHost, drawing_only_the_changed_rows_gives_the_picture_a_whole_redraw_g
     EXPECT_EQ(differing_from_a_whole_redraw(SDL_GetWindowFromID(1), pixels), 0u);
 }
 
+// A resize gives the window a new, black surface: the host draws the last frame into it
+// again, whole, from the frame's own pixels, with no new present.
+TEST_F(SdlHost, a_resized_window_shows_the_last_frame_drawn_whole_at_its_new_size) {
+    if (SDL_GetWindowFromID(1)) GTEST_SKIP() << "an earlier test in this process made the window";
+    std::vector<uint32_t> pixels = stripes();
+    host::present({pixels.data(), 800, 600, 800});
+    SDL_Window* window = SDL_GetWindowFromID(1);
+    ASSERT_NE(window, nullptr);
+    std::array<host::TileChange, host::tiles_across * host::tiles_down> changes{};
+    changes[0] = {0, 0, 1, 1};  // a present after the first names only what changed
+    pixels[0] = 0x00FF2000;
+    host::present({pixels.data(), 800, 600, 800, changes.data()});
+    SDL_SetWindowSize(window, 1024, 768);
+    host::Event ignored;
+    while (host::poll_event(ignored)) {
+    }
+    ASSERT_EQ(SDL_GetWindowSurface(window)->w, 1024);
+    EXPECT_EQ(differing_from_a_whole_redraw(window, pixels), 0u);
+}
+
 // Adds pixel (x, y) to the changed part of its tile.
-void mark(std::array<host::TileChange, host::tiles_across * host::tiles_down>& changes, int x, int y,
-          bool compared) {
+void mark(std::array<host::TileChange, host::tiles_across * host::tiles_down>& changes, int x, int y) {
     const auto left = uint8_t(x % host::tile_width), top = uint8_t(y % host::tile_height);
     changes[size_t(y / host::tile_height) * host::tiles_across + x / host::tile_width].add(
-        {left, top, uint8_t(left + 1), uint8_t(top + 1), compared});
+        {left, top, uint8_t(left + 1), uint8_t(top + 1)});
 }
 
 // A fill step: a ring of single pixels changes, and the frame names only the parts of
-// the tiles it touched, found by comparing or only drawn on (the ring's tiles then also
-// carry unchanged pixels). Drawn part by part, the window shows what a whole redraw of
+// the tiles it touched, exactly or, `with_unchanged`, as a part drawn on that also
+// carries unchanged pixels. Drawn part by part, the window shows what a whole redraw of
 // the frame shows.
-void expect_changed_tiles_drawn_as_a_whole_redraw_would(SDL_Window* window, bool compared) {
+void expect_changed_tiles_drawn_as_a_whole_redraw_would(SDL_Window* window, bool with_unchanged) {
     std::vector<uint32_t> pixels = stripes();
     host::present({pixels.data(), 800, 600, 800});
     std::array<host::TileChange, host::tiles_across * host::tiles_down> changes{};
     for (int t = -250; t <= 250; ++t)  // a diamond of radius 250 around the centre
         for (int y : {300 - (250 - std::abs(t)), 300 + (250 - std::abs(t))}) {
             pixels[size_t(y) * 800 + 400 + t] = 0x00FF2000;
-            mark(changes, 400 + t, y, compared);
-            if (!compared) mark(changes, 400 + t + 3, y + 2, compared);
+            mark(changes, 400 + t, y);
+            if (with_unchanged) mark(changes, 400 + t + 3, y + 2);
         }
     pixels[599 * 800 + 799] = 0x000020FF;  // the last tile
-    mark(changes, 799, 599, compared);
+    mark(changes, 799, 599);
     host::present({pixels.data(), 800, 600, 800, changes.data()});
     EXPECT_EQ(differing_from_a_whole_redraw(window, pixels), 0u);
 }
@@ -270,7 +289,7 @@ TEST_F(SdlHost, drawing_only_the_changed_tiles_gives_the_picture_a_whole_redraw_
     if (SDL_GetWindowFromID(1)) GTEST_SKIP() << "an earlier test in this process made the window";
     std::vector<uint32_t> black(800 * 600, 0);
     host::present({black.data(), 800, 600, 800});
-    expect_changed_tiles_drawn_as_a_whole_redraw_would(SDL_GetWindowFromID(1), true);
+    expect_changed_tiles_drawn_as_a_whole_redraw_would(SDL_GetWindowFromID(1), false);
 }
 
 TEST_F(SdlHost, drawing_only_the_changed_tiles_gives_the_picture_a_whole_redraw_gives_when_smoothly_scaled) {
@@ -278,7 +297,7 @@ TEST_F(SdlHost, drawing_only_the_changed_tiles_gives_the_picture_a_whole_redraw_
     ASSERT_TRUE(host::set_fullscreen(true));  // 1024 x 768 on the dummy driver
     std::vector<uint32_t> black(800 * 600, 0);
     host::present({black.data(), 800, 600, 800});
-    expect_changed_tiles_drawn_as_a_whole_redraw_would(SDL_GetWindowFromID(1), true);
+    expect_changed_tiles_drawn_as_a_whole_redraw_would(SDL_GetWindowFromID(1), false);
 }
 
 TEST_F(SdlHost, drawing_only_the_drawn_parts_gives_the_picture_a_whole_redraw_gives_when_smoothly_scaled) {
@@ -286,7 +305,7 @@ TEST_F(SdlHost, drawing_only_the_drawn_parts_gives_the_picture_a_whole_redraw_gi
     ASSERT_TRUE(host::set_fullscreen(true));
     std::vector<uint32_t> black(800 * 600, 0);
     host::present({black.data(), 800, 600, 800});
-    expect_changed_tiles_drawn_as_a_whole_redraw_would(SDL_GetWindowFromID(1), false);
+    expect_changed_tiles_drawn_as_a_whole_redraw_would(SDL_GetWindowFromID(1), true);
 }
 
 }  // namespace
