@@ -48,7 +48,9 @@ struct Event {
 };
 
 bool poll_event(Event& out);           // non-blocking; false when nothing is pending
-void wait_for_event(int timeout_ms);   // blocks until an event, wake() or the timeout (-1: none)
+// Blocks until an event, wake() or the timeout (-1: none); false when the host knows that
+// nothing came (no event, no wake), true when something may have.
+bool wait_for_event(int timeout_ms);
 void wake();                           // callable from any thread; ends a wait_for_event
 void mouse_position(int& x, int& y);   // last known pointer position, screen coordinates
 

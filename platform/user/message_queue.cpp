@@ -69,20 +69,29 @@ bool take_quit(ThreadQueue& queue, HWND filter, bool remove, MSG& out) {
     return true;
 }
 
-// Host events are read when the loop is about to wait, and otherwise once a millisecond.
-void poll_if_due(ThreadQueue& queue, uint64_t now_ms, bool force) {
-    if (!force && now_ms == queue.last_poll_ms) return;
+// When a look asks the host for its events and presents a changed screen.
+enum class Poll {
+    when_due,    // once a millisecond
+    now,         // a filtered look, or the loop has waited: the host may have something
+    not_needed,  // the loop's wait found that nothing came, and it showed the screen first
+};
+
+// Host events are read after a wait that may have brought some, and otherwise once a
+// millisecond.
+void poll_if_due(ThreadQueue& queue, uint64_t now_ms, Poll poll) {
+    if (poll == Poll::when_due && now_ms == queue.last_poll_ms) return;
     queue.last_poll_ms = now_ms;
+    if (poll == Poll::not_needed) return;
     poll_host();
     gdi::present_screen_when_due(kernel::monotonic_us());
 }
 
 // One pass over the sources in retrieval order; true when a message was found.
-bool find_message(ThreadQueue& queue, MSG& out, HWND filter, UINT first, UINT last, bool remove, bool force_poll) {
+bool find_message(ThreadQueue& queue, MSG& out, HWND filter, UINT first, UINT last, bool remove, Poll poll) {
     uint64_t now_ms = kernel::busy_monotonic_ms();
     kernel::forget_tick_readings();
     deliver_sent(queue);
-    poll_if_due(queue, now_ms, force_poll);
+    poll_if_due(queue, now_ms, poll);
     deliver_sent(queue);
     if (take_posted(queue, filter, first, last, remove, out)) return true;
     if (take_quit(queue, filter, remove, out)) return true;
@@ -102,15 +111,15 @@ int wait_timeout_ms(const ThreadQueue& queue) {
 // Blocks until something may have arrived: an event, a post, a sent message, a timer.
 // What was drawn is shown first: a change the display cannot show yet (it was presented
 // less than a refresh ago) waits for the refresh, so the thread never blocks with the
-// display behind its drawing.
-void wait_for_more(ThreadQueue& queue) {
+// display behind its drawing. False when the host knows that nothing came to it.
+bool wait_for_more(ThreadQueue& queue) {
     uint64_t due = gdi::screen_present_due_us();
     if (due != UINT64_MAX) {
         kernel::sleep_until_us(due);
         gdi::present_screen_when_due(kernel::monotonic_us());
     }
-    if (queue.pending.load(std::memory_order_acquire) > 0) return;
-    host::wait_for_event(wait_timeout_ms(queue));
+    if (queue.pending.load(std::memory_order_acquire) > 0) return true;
+    return host::wait_for_event(wait_timeout_ms(queue));
 }
 
 uint64_t present_in_wait(uint64_t now_us) {
@@ -235,7 +244,8 @@ BOOL WINAPI PeekMessageA(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFi
     // A filtered look (such as throwing away queued input) must see every event the host
     // has, however recently it was asked; the unfiltered look of a busy loop need not.
     bool filtered = hWnd || wMsgFilterMin || wMsgFilterMax;
-    if (!find_message(queue, *lpMsg, hWnd, wMsgFilterMin, wMsgFilterMax, wRemoveMsg & PM_REMOVE, filtered))
+    if (!find_message(queue, *lpMsg, hWnd, wMsgFilterMin, wMsgFilterMax, wRemoveMsg & PM_REMOVE,
+                      filtered ? Poll::now : Poll::when_due))
         return FALSE;
     queue.message_time = lpMsg->time;
     return TRUE;
@@ -244,11 +254,9 @@ BOOL WINAPI PeekMessageA(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFi
 BOOL WINAPI GetMessageA(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax) {
     if (!valid_arguments(lpMsg, hWnd)) return -1;
     ThreadQueue& queue = current_queue();
-    bool force_poll = false;
-    while (!find_message(queue, *lpMsg, hWnd, wMsgFilterMin, wMsgFilterMax, true, force_poll)) {
-        wait_for_more(queue);
-        force_poll = true;
-    }
+    Poll poll = Poll::when_due;
+    while (!find_message(queue, *lpMsg, hWnd, wMsgFilterMin, wMsgFilterMax, true, poll))
+        poll = wait_for_more(queue) ? Poll::now : Poll::not_needed;
     queue.message_time = lpMsg->time;
     return lpMsg->message != WM_QUIT;
 }
@@ -256,7 +264,7 @@ BOOL WINAPI GetMessageA(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFil
 BOOL WINAPI WaitMessage(void) {
     ThreadQueue& queue = current_queue();
     MSG msg;
-    if (!find_message(queue, msg, nullptr, 0, 0, false, true)) wait_for_more(queue);
+    if (!find_message(queue, msg, nullptr, 0, 0, false, Poll::now)) wait_for_more(queue);
     return TRUE;
 }
 

@@ -187,46 +187,44 @@ bool poll_event(Event& out) {
     return true;
 }
 
-void wait_for_event(int timeout_ms) {
+bool wait_for_event(int timeout_ms) {
     auto& s = headless::state();
     std::unique_lock lock(s.mutex);
     if (!s.events.empty() || s.woken) {
         s.woken = false;
-        return;
+        return true;
     }
     Clock::time_point now = Clock::now();
     Clock::time_point timeout = timeout_ms < 0 ? Clock::time_point::max() : now + std::chrono::milliseconds(timeout_ms);
     if (s.pause_until > now) {
-        headless::wait_until(lock, std::min(timeout, s.pause_until));
-        return;
+        return headless::wait_until(lock, std::min(timeout, s.pause_until));
     }
     if (s.scripted && !s.steps.empty()) {
         headless::Step step = std::move(s.steps.front());
         s.steps.pop_front();
         lock.unlock();
         step();
-        return;
+        return true;
     }
     if (s.scripted) {
         if (!s.quit_sent) {
             s.quit_sent = true;
             s.quit_time = now;
             s.events.push_back(headless::simple_event(EventKind::Quit));
-            return;
+            return true;
         }
         if (now - s.quit_time > headless::exhausted_limit) {
             fprintf(stderr, "headless host: the script has ended and the program still waits for input\n");
             abort();
         }
-        headless::wait_until(lock, std::min(timeout, now + std::chrono::milliseconds(100)));
-        return;
+        return headless::wait_until(lock, std::min(timeout, now + std::chrono::milliseconds(100)));
     }
     if (now - s.last_activity > headless::endless_wait_limit) {
         fprintf(stderr, "headless host: the program waits for input that no script will send\n");
         abort();
     }
     Clock::time_point give_up = s.last_activity + headless::endless_wait_limit + std::chrono::milliseconds(1);
-    headless::wait_until(lock, std::min(timeout, give_up));
+    return headless::wait_until(lock, std::min(timeout, give_up));
 }
 
 void wake() {

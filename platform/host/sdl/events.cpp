@@ -3,11 +3,11 @@
 // for digits and punctuation), key repeat flagged, the mouse in 800 x 600 screen
 // coordinates (mapped back from the scaled window), focus, minimise and restore, and the
 // window's close request. wake() pushes a user event, which SDL allows from any thread.
-// On X11, once the window exists, the wait is a poll() of the X connection and of an
-// eventfd that wake() also writes, and SDL's event pump (a score of system calls) runs
+// On X11, once the window exists, the wait is on the X connection and on an eventfd that
+// wake() also writes (x11_wait.cpp), and SDL's event pump (a score of system calls) runs
 // only when the connection has something to read, and every 10 s for SDL's own timed
 // work: a wake that finds nothing, such as a window timer's, makes no system call but the
-// wait's own and no call into SDL or Xlib. Elsewhere, and before the window, the wait is
+// wait's own and no call into SDL or Xlib, and the wait says so to the layer. Elsewhere, and before the window, the wait is
 // SDL_WaitEventTimeout; with a windowless driver SDL could only wait by polling every
 // millisecond, so there a semaphore that wake() posts stands in (such drivers have no
 // input of their own).
@@ -227,11 +227,12 @@ bool poll_event(Event& out) {
     }
 }
 
-void wait_for_event(int timeout_ms) {
-    if (holding) return;
+// Only the X11 wait knows when nothing came.
+bool wait_for_event(int timeout_ms) {
+    if (holding) return true;
     if (sdl::x11_connection_available()) {
         wait_on_x11(timeout_ms);
-        return;
+        return waited != Waited::quiet;
     }
     if (wake_signal) {
         if (SDL_PollEvent(&held)) {
@@ -241,9 +242,10 @@ void wait_for_event(int timeout_ms) {
         } else {
             SDL_SemWaitTimeout(wake_signal, Uint32(timeout_ms));
         }
-        return;
+        return true;
     }
     if (SDL_WaitEventTimeout(&held, timeout_ms < 0 ? -1 : timeout_ms) == 1) holding = held.type != wake_event;
+    return true;
 }
 
 void wake() {

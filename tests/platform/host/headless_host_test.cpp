@@ -1,12 +1,14 @@
 // The headless host: a script runs one step each time the program waits with nothing to
 // do, a pause lets time pass, the end of the script ends the program (or aborts one that
 // will not end), frames can be read and written out, message boxes are answered, and
-// allocations and timers can be made to fail.
+// allocations and timers can be made to fail; a wait says whether an event or a wake came.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "gdi/screen.h"
 #include "headless.h"
@@ -115,6 +117,54 @@ TEST_F(HeadlessHost, the_presented_screen_can_be_read_and_written_out) {
     EXPECT_EQ(rgb[2], 0x56);
     std::remove(path.c_str());
 }
+
+// The layer skips its look at the host after a wait that found nothing, so a wait that
+// missed an event or a wake would leave it unread until a later wait.
+struct WaitCase {
+    const char* name;
+    void (*before)();  // done before the wait, or null
+    void (*during)();  // done on another thread 20 ms into the wait, or null
+    bool came;
+};
+
+void press_a_key() { headless::key_down('K'); }
+void wake_up() { host::wake(); }
+void wake_and_wait() {
+    host::wake();
+    host::wait_for_event(0);
+}
+
+class HeadlessWaits : public HeadlessHost, public ::testing::WithParamInterface<WaitCase> {};
+
+TEST_P(HeadlessWaits, a_wait_says_whether_an_event_or_a_wake_came) {
+    const WaitCase& c = GetParam();
+    host::Event event;
+    while (host::poll_event(event)) {  // the focus that starting the host gives
+    }
+    if (c.before) c.before();
+    std::thread other;
+    if (c.during) other = std::thread([&c] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        c.during();
+    });
+    bool came = host::wait_for_event(c.during ? 5000 : 30);
+    if (other.joinable()) other.join();
+    EXPECT_EQ(came, c.came) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HeadlessWaits,
+    ::testing::Values(WaitCase{"nothing", nullptr, nullptr, false}, WaitCase{"a key before", press_a_key, nullptr, true},
+                      WaitCase{"a wake before", wake_up, nullptr, true},
+                      WaitCase{"a wake an earlier wait took", wake_and_wait, nullptr, false},
+                      WaitCase{"a key during", nullptr, press_a_key, true},
+                      WaitCase{"a wake during", nullptr, wake_up, true}),
+    [](const auto& info) {
+        std::string name = info.param.name;
+        for (char& ch : name)
+            if (ch == ' ') ch = '_';
+        return name;
+    });
 
 struct BoxCase {
     unsigned flags;

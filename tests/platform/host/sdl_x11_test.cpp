@@ -2,10 +2,10 @@
 // yet a window timer still comes on time while no X event comes; input, a focus change and
 // a wake from another thread end the wait at once (not at the pump the host runs every
 // 10 s), and so do input already read from the connection by a round trip, input among
-// short waits that find nothing, and an event SDL queued itself; an exposed window shows
-// the last frame again. A second X connection, the test's own, moves the pointer, moves
-// the focus and covers the window. SDL's atoms come in one round trip
-// (host/sdl/x11_atoms.cpp, linked in as into the executable).
+// short waits that find nothing, and an event SDL queued itself; a wait says whether
+// anything came; an exposed window shows the last frame again. A second X connection, the
+// test's own, moves the pointer, moves the focus and covers the window. SDL's atoms come
+// in one round trip (host/sdl/x11_atoms.cpp, linked in as into the executable).
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
@@ -240,6 +240,45 @@ TEST_F(SdlOnX11, a_wake_from_another_thread_ends_the_wait_at_once) {
     EXPECT_LT(took, milliseconds(50) + at_once);
     host::Event event;
     EXPECT_FALSE(host::poll_event(event)) << "the wake is no event of its own";
+}
+
+// The layer skips its look at the host after a wait that found nothing, so a wait that
+// missed input, a wake or an event SDL queued would leave it unread until a later wait.
+TEST_F(SdlOnX11, a_wait_says_whether_anything_came) {
+    struct Case {
+        const char* name;
+        void (*before)();  // done before the wait, or null
+        void (*during)();  // done on another thread 20 ms into the wait, or null
+        bool came;
+    };
+    const Case cases[] = {
+        {"nothing", nullptr, nullptr, false},
+        {"an event SDL queued",
+         [] {
+             SDL_Event queued{};
+             queued.type = SDL_WINDOWEVENT;
+             queued.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+             queued.window.windowID = SDL_GetWindowID(host::sdl::window());
+             SDL_PushEvent(&queued);
+         },
+         nullptr, true},
+        {"a wake", nullptr, [] { host::wake(); }, true},
+        {"pointer motion", nullptr,
+         [] {
+             XWarpPointer(own, None, shown, 0, 0, 0, 0, 240, 160);
+             XSync(own, False);
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        fall_quiet();
+        if (c.before) c.before();
+        std::thread other;
+        if (c.during) other = after(milliseconds(20), c.during);
+        bool came = host::wait_for_event(c.during ? 5000 : 30);
+        if (other.joinable()) other.join();
+        EXPECT_EQ(came, c.came) << c.name;
+    }
 }
 
 TEST_F(SdlOnX11, a_window_covered_and_uncovered_shows_the_last_frame_again) {

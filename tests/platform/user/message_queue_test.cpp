@@ -1,5 +1,6 @@
 // The message queue: retrieval order, PeekMessageA filters, re-entrant sending, posting
-// from other threads, TranslateMessage and the quit message.
+// from other threads, input after waits that found nothing, TranslateMessage and the quit
+// message.
 #include <thread>
 
 #include "user/message_queue.h"
@@ -129,6 +130,49 @@ TEST_F(MessageQueue, get_message_wakes_for_a_post_from_another_thread) {
     EXPECT_EQ(msg.message, UINT(WM_USER));
     EXPECT_EQ(msg.wParam, 5u);
     EXPECT_EQ(msg.lParam, 6);
+}
+
+// The waits between a timer's messages mostly find nothing; the one that input ends
+// must still lead to the input.
+TEST_F(MessageQueue, get_message_takes_input_from_another_thread_between_a_timers_messages) {
+    HWND hwnd = create(WS_VISIBLE, 0, 0, 10, 10);
+    SetFocus(hwnd);
+    SetTimer(hwnd, 1, 10, nullptr);
+    for (int delay_ms : {35, 3, 17}) {
+        std::thread typist([delay_ms] {
+            Sleep(delay_ms);
+            headless::key_down('A');
+        });
+        DWORD start = timeGetTime();
+        int timers = 0;
+        MSG msg;
+        while (GetMessageA(&msg, nullptr, 0, 0) && msg.message != WM_KEYDOWN && timeGetTime() - start < 2000) {
+            timers += msg.message == WM_TIMER;
+            DispatchMessageA(&msg);
+        }
+        DWORD took = timeGetTime() - start;
+        typist.join();
+        EXPECT_EQ(msg.message, UINT(WM_KEYDOWN)) << "after " << delay_ms << " ms";
+        EXPECT_LT(took, DWORD(delay_ms) + 500) << "after " << delay_ms << " ms";
+        if (delay_ms > 20) {
+            EXPECT_GT(timers, 0) << "the timer's waits came first";
+        }
+        run_queue();
+    }
+}
+
+// One GetMessageA may wait more than once: here the wait that a pause of the script ends
+// finds nothing, and the next brings a key. The timer's message would show a key left
+// unread (without a timer the call would wait for ever).
+TEST_F(MessageQueue, get_message_takes_input_that_comes_after_a_wait_that_found_nothing) {
+    HWND hwnd = create(WS_VISIBLE, 0, 0, 10, 10);
+    run_queue();
+    SetTimer(hwnd, 1, 1000, nullptr);
+    headless::script({headless::pause(30), [] { headless::key_down('B'); }});
+    MSG msg;
+    ASSERT_TRUE(GetMessageA(&msg, nullptr, 0, 0));
+    EXPECT_EQ(msg.message, UINT(WM_KEYDOWN));
+    EXPECT_EQ(msg.wParam, WPARAM('B'));
 }
 
 TEST_F(MessageQueue, a_key_press_becomes_key_down_char_and_key_up) {
