@@ -265,8 +265,9 @@ void CheckFreshStart(const std::string& scope, const std::vector<PageModel>& mod
     ASSERT_TRUE(WaitForFile(READY, 30000)) << "the fresh start did not start";
     for (const Leftover& left : leftovers) {
         EXPECT_FALSE(fs::exists(left.path.string() + ".tmp")) << left.path << ": leftover kept";
-        if (left.replaces)
+        if (left.replaces) {
             EXPECT_EQ(ReadWhole(left.path), left.bytes) << left.path << ": newer leftover not taken";
+        }
         (left.replaces ? replaced : removed)++;
     }
     fs::remove(READY);
