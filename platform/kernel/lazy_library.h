@@ -2,9 +2,10 @@
 // opened at the first call of one of its functions instead of at start, so that a start
 // that needs none of them does not load them and their dependencies (a third of the
 // program's libraries, about 18 ms). Printing and the music ask available() before their
-// first call, so that on an install that lacks one they are off and nothing is lost. Each function of such a library is defined with
-// LAZY_FUNCTION, with the signature its header declares (the compiler checks that the
-// two agree); it calls the library's own function, looked up once.
+// first call, so that on an install that lacks one they are off and nothing is lost.
+// Each function of such a library is defined with LAZY_FUNCTION, with the signature its
+// header declares (the compiler checks that the two agree); it calls the library's own
+// function, looked up once.
 #pragma once
 
 #include <mutex>

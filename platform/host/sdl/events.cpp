@@ -7,10 +7,10 @@
 // wake() also writes (x11_wait.cpp), and SDL's event pump (a score of system calls) runs
 // only when the connection has something to read, and every 10 s for SDL's own timed
 // work: a wake that finds nothing, such as a window timer's, makes no system call but the
-// wait's own and no call into SDL or Xlib, and the wait says so to the layer. Elsewhere, and before the window, the wait is
-// SDL_WaitEventTimeout; with a windowless driver SDL could only wait by polling every
-// millisecond, so there a semaphore that wake() posts stands in (such drivers have no
-// input of their own).
+// wait's own and no call into SDL or Xlib, and the wait says so to the layer. Elsewhere,
+// and before the window, the wait is SDL_WaitEventTimeout; with a windowless driver SDL
+// could only wait by polling every millisecond, so there a semaphore that wake() posts
+// stands in (such drivers have no input of their own).
 #include <SDL.h>
 #include <sys/eventfd.h>
 #include <time.h>
