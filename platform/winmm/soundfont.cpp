@@ -6,7 +6,9 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -55,6 +57,18 @@ std::vector<std::string> candidates(fluid_settings_t* settings) {
     return paths;
 }
 
+// Whether path is a file that begins as a SoundFont does (RIFF, form "sfbk"; .sf3 too):
+// a file named by mistake is turned down before the device opens, not found out later
+// by the synthesiser's builder.
+bool looks_like_soundfont(const std::string& path) {
+    std::error_code error;
+    if (!fs::is_regular_file(path, error)) return false;
+    char head[12] = {};
+    std::ifstream file(path, std::ios::binary);
+    file.read(head, sizeof head);
+    return file && std::memcmp(head, "RIFF", 4) == 0 && std::memcmp(head + 8, "sfbk", 4) == 0;
+}
+
 // Loads path when it is a SoundFont with a General MIDI piano (bank 0, program 0).
 bool load(fluid_synth_t* synth, const std::string& path) {
     int id = fluid_synth_sfload(synth, path.c_str(), 1);
@@ -85,8 +99,7 @@ void report_none() {
 std::vector<std::string> find_soundfonts(fluid_settings_t* settings) {
     std::vector<std::string> fonts;
     for (const std::string& path : candidates(settings)) {
-        std::error_code error;
-        if (fs::is_regular_file(path, error)) fonts.push_back(path);
+        if (looks_like_soundfont(path)) fonts.push_back(path);
         else report_if_chosen(path);
     }
     if (fonts.empty()) report_none();
