@@ -37,7 +37,7 @@ int play_event(void* synth, fluid_midi_event_t* event) {
 }
 
 bool load(fluid_synth_t* synth, fluid_settings_t* settings, const std::string& soundfont) {
-    if (soundfont.empty()) return winmm::load_soundfont(synth, settings);
+    if (soundfont.empty()) return winmm::load_soundfont(synth, winmm::find_soundfonts(settings));
     return fluid_synth_sfload(synth, soundfont.c_str(), 1) != FLUID_FAILED;
 }
 

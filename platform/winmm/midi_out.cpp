@@ -3,12 +3,23 @@
 // and all notes off on every channel) and midiOutClose, over a FluidSynth synthesiser
 // with a General MIDI SoundFont (soundfont.h), mixed into the layer's audio output. One
 // device can be open at a time. No audio device, music switched off in the host options,
-// no SoundFont, no synthesiser or no FluidSynth library: midiOutOpen fails with MIDIERR_NODEVICE. Messages and resets sent from a timer
-// callback sound at the due time of its period; others when they are sent.
+// no SoundFont or no FluidSynth library: midiOutOpen fails with MIDIERR_NODEVICE.
+// Messages and resets sent from a timer callback sound at the due time of its period;
+// others when they are sent.
+//
+// The synthesiser is made and its SoundFont loaded on a thread of the device's own, so
+// that midiOutOpen returns before that work is done (a program that opens the device
+// at start goes on meanwhile). What is sent in that time waits in the mixer for it; the
+// music plays far enough behind the clock (music_stream.h) that nothing is heard late.
+// Should no SoundFont found load after all, the device stays open and silent.
 #include <fluidsynth.h>
 
 #include <chrono>
 #include <mutex>
+#include <string>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #include "host/host.h"
 #include "win32.h"
@@ -26,7 +37,9 @@ constexpr double synth_gain = 0.8;
 
 struct MidiOutDevice {
     fluid_settings_t* settings = nullptr;
-    fluid_synth_t* synth = nullptr;
+    std::vector<std::string> fonts;
+    std::thread builder;             // makes synth; joined before the device goes
+    fluid_synth_t* synth = nullptr;  // set by the builder
 };
 
 // Never destroyed: the timer thread may still send during process exit.
@@ -53,6 +66,8 @@ void destroy(MidiOutDevice* device) {
     delete device;
 }
 
+// The settings and the SoundFonts to try: what can be known at once whether the music
+// will play. The synthesiser is the builder's.
 MidiOutDevice* create_device() {
     // FluidSynth's messages (files that are no SoundFont, missing presets) are not ours to
     // print: the layer reports what it chose itself.
@@ -69,15 +84,35 @@ MidiOutDevice* create_device() {
         // General MIDI songs send no chorus unless asked (CC 93 is 0); the effect would
         // cost a fifth of the synthesiser's time rendering silence.
         fluid_settings_setint(device->settings, "synth.chorus.active", 0);
-        device->synth = new_fluid_synth(device->settings);
+        device->fonts = winmm::find_soundfonts(device->settings);
     }
+    if (!device->fonts.empty()) return device;
+    destroy(device);
+    return nullptr;
+}
+
+// The builder's work: the synthesiser, with its SoundFont, handed to the mixer.
+void build_synth(MidiOutDevice* device) {
+    fluid_synth_t* synth = new_fluid_synth(device->settings);
+    if (!synth) return;
     // Linear interpolation of the samples: a fifth less of the synthesiser's time than
     // FluidSynth's default 4th order, for a difference of -43 dB from a 7th-order render
     // of the song (4th order: -52 dB); see bench/audio/interpolation_bench.cpp.
-    if (device->synth) fluid_synth_set_interp_method(device->synth, -1, FLUID_INTERP_LINEAR);
-    if (device->synth && winmm::load_soundfont(device->synth, device->settings)) return device;
-    destroy(device);
-    return nullptr;
+    fluid_synth_set_interp_method(synth, -1, FLUID_INTERP_LINEAR);
+    if (!winmm::load_soundfont(synth, device->fonts)) {
+        delete_fluid_synth(synth);
+        return;
+    }
+    device->synth = synth;
+    winmm::mixer::attach_synth(synth);
+}
+
+void start_builder(MidiOutDevice* device) {
+    try {
+        device->builder = std::thread(build_synth, device);
+    } catch (const std::system_error&) {
+        build_synth(device);  // no thread to be had: made here instead
+    }
 }
 
 // Sends one message (or a reset) at the time its timer period was due, or now.
@@ -102,7 +137,7 @@ MMRESULT WINAPI midiOutOpen(HMIDIOUT* phmo, UINT uDeviceID, DWORD_PTR dwCallback
     if (!winmm::mixer::open_device() || !winmm::fluidsynth.available()) return MIDIERR_NODEVICE;
     MidiOutDevice* device = create_device();
     if (!device) return MIDIERR_NODEVICE;
-    winmm::mixer::attach_synth(device->synth);
+    start_builder(device);
     devices().open = device;
     *phmo = reinterpret_cast<HMIDIOUT>(device);
     return MMSYSERR_NOERROR;
@@ -127,6 +162,7 @@ MMRESULT WINAPI midiOutClose(HMIDIOUT hmo) {
     std::lock_guard lock(devices().mutex);
     MidiOutDevice* device = device_of(hmo);
     if (!device) return MMSYSERR_INVALHANDLE;
+    if (device->builder.joinable()) device->builder.join();
     winmm::mixer::detach_synth();
     destroy(device);
     devices().open = nullptr;

@@ -86,8 +86,13 @@ void play_effect(std::shared_ptr<const WaveSound> sound, bool loop) {
 
 void attach_synth(fluid_synth_t* synth) {
     Mixer& m = state();
-    std::lock_guard lock(m.mutex);
-    m.music.set_synth(synth);
+    bool wake;
+    {
+        std::lock_guard lock(m.mutex);
+        wake = m.music.set_synth(synth) && m.paused;
+        if (wake) m.paused = false;
+    }
+    wake_device(wake);
 }
 
 void detach_synth() {
@@ -98,6 +103,12 @@ void detach_synth() {
         m.pulled.wait_for(lock, longest_fade_wait, [&] { return m.music.faded(); });
     }
     m.music.set_synth(nullptr);
+}
+
+bool has_synth() {
+    Mixer& m = state();
+    std::lock_guard lock(m.mutex);
+    return m.music.has_synth();
 }
 
 void send_midi(uint32_t message, Clock::time_point at, bool timed) {

@@ -23,11 +23,13 @@ bool open_device();  // opens once per process; later calls give the first resul
 // Replaces the playing effect (null: stop it); the sound must be at sample_rate.
 void play_effect(std::shared_ptr<const WaveSound> sound, bool loop);
 
-// The synthesiser rendered into the mix (null: none). Detaching fades the music out
-// while the device plays (5 ms), and waits for a render that is running, so the caller
-// may delete the synthesiser afterwards.
+// The synthesiser rendered into the mix (null: none), from any thread; it plays what was
+// sent before it came (send_midi). Detaching fades the music out while the device plays
+// (5 ms), and waits for a render that is running, so the caller may delete the
+// synthesiser afterwards.
 void attach_synth(fluid_synth_t* synth);
 void detach_synth();
+bool has_synth();  // the MIDI output's, once it is made
 
 // A MIDI message (MusicStream::reset_message: a reset) for the synthesiser, played at
 // `at`; `timed`: at is the due time of the timer period that sent it.

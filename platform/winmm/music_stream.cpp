@@ -39,7 +39,7 @@ void send(fluid_synth_t* synth, uint32_t message) {
 MusicStream::MusicStream(int output_rate)
     : output_rate_(output_rate), resampler_(synth_rate, output_rate) {}
 
-void MusicStream::set_synth(fluid_synth_t* synth) {
+bool MusicStream::set_synth(fluid_synth_t* synth) {
     synth_ = synth;
     resampler_.clear();
     converted_.clear();
@@ -49,8 +49,9 @@ void MusicStream::set_synth(fluid_synth_t* synth) {
     fading_ = false;
     fade_step_ = fade_frames;
     std::lock_guard lock(queue_mutex_);
-    pending_.clear();
-    woken_ = false;
+    if (!synth) pending_.clear();
+    woken_ = !pending_.empty();
+    return woken_;
 }
 
 bool MusicStream::queue(uint32_t message, Clock::time_point at, bool timed) {

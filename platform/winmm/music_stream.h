@@ -40,11 +40,14 @@ public:
 
     explicit MusicStream(int output_rate);
 
-    // The caller holds the mixer's lock for these three.
-    void set_synth(fluid_synth_t* synth);  // null: none (pending messages are dropped)
+    // The caller holds the mixer's lock for these four.
+    // Null: none, and what was queued is dropped. A synthesiser plays what was queued
+    // before it came; true when there is such (the caller wakes the device).
+    bool set_synth(fluid_synth_t* synth);
     // Adds the music of the next `frames` output frames to out, as heard at `now`.
     void render(float* out, int frames, Clock::time_point now);
     bool silent() const { return !synth_ || quiet_; }
+    bool has_synth() const { return synth_ != nullptr; }
 
     // From any thread: a message to play at `at`; `timed`: at is a timer period's due time.
     // Returns true when the stream was silent (the caller wakes the device).

@@ -6,7 +6,9 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -55,10 +57,20 @@ std::vector<std::string> candidates(fluid_settings_t* settings) {
     return paths;
 }
 
-// Loads path when it is a SoundFont with a General MIDI piano (bank 0, program 0).
-bool load(fluid_synth_t* synth, const std::string& path) {
+// Whether path is a file that begins as a SoundFont does (RIFF, form "sfbk"; .sf3 too):
+// a file named by mistake is turned down before the device opens, not found out later
+// by the synthesiser's builder.
+bool looks_like_soundfont(const std::string& path) {
     std::error_code error;
     if (!fs::is_regular_file(path, error)) return false;
+    char head[12] = {};
+    std::ifstream file(path, std::ios::binary);
+    file.read(head, sizeof head);
+    return file && std::memcmp(head, "RIFF", 4) == 0 && std::memcmp(head + 8, "sfbk", 4) == 0;
+}
+
+// Loads path when it is a SoundFont with a General MIDI piano (bank 0, program 0).
+bool load(fluid_synth_t* synth, const std::string& path) {
     int id = fluid_synth_sfload(synth, path.c_str(), 1);
     if (id == FLUID_FAILED) return false;
     fluid_sfont_t* font = fluid_synth_get_sfont_by_id(synth, id);
@@ -67,12 +79,36 @@ bool load(fluid_synth_t* synth, const std::string& path) {
     return false;
 }
 
+void report_if_chosen(const std::string& path) {
+    const char* chosen = std::getenv(environment_variable);
+    if (chosen && path == chosen)
+        kernel::log_line(std::string("music: ") + environment_variable + " names no General MIDI SoundFont: " + path,
+                         kernel::Also::Stderr);
+}
+
+void report_none() {
+    static std::atomic<bool> told{false};
+    if (told.exchange(true)) return;
+    kernel::log_line(std::string("music is off: no General MIDI SoundFont found (install timgm6mb-soundfont or fluid-soundfont-gm, or name a .sf2 or .sf3 file in ") +
+                         environment_variable + ")",
+                     kernel::Also::Stderr);
+}
+
 }  // namespace
 
-bool load_soundfont(fluid_synth_t* synth, fluid_settings_t* settings) {
-    static std::atomic<bool> told{false}, named{false};
-    const char* chosen = std::getenv(environment_variable);
+std::vector<std::string> find_soundfonts(fluid_settings_t* settings) {
+    std::vector<std::string> fonts;
     for (const std::string& path : candidates(settings)) {
+        if (looks_like_soundfont(path)) fonts.push_back(path);
+        else report_if_chosen(path);
+    }
+    if (fonts.empty()) report_none();
+    return fonts;
+}
+
+bool load_soundfont(fluid_synth_t* synth, const std::vector<std::string>& fonts) {
+    static std::atomic<bool> named{false};
+    for (const std::string& path : fonts) {
         auto start = std::chrono::steady_clock::now();
         if (load(synth, path)) {
             auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
@@ -81,13 +117,9 @@ bool load_soundfont(fluid_synth_t* synth, fluid_settings_t* settings) {
                              named.exchange(true) ? kernel::Also::Nothing : kernel::Also::Stderr);
             return true;
         }
-        if (chosen && path == chosen) kernel::log_line(std::string("music: ") + environment_variable + " names no General MIDI SoundFont: " + path, kernel::Also::Stderr);
+        report_if_chosen(path);
     }
-    if (!told.exchange(true)) {
-        kernel::log_line(std::string("music is off: no General MIDI SoundFont found (install timgm6mb-soundfont or fluid-soundfont-gm, or name a .sf2 or .sf3 file in ") +
-                             environment_variable + ")",
-                         kernel::Also::Stderr);
-    }
+    report_none();
     return false;
 }
 

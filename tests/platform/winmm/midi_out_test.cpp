@@ -10,6 +10,7 @@
 
 #include "headless.h"
 #include "win32.h"
+#include "winmm/mixer.h"
 #include "winmm/music_stream.h"
 
 namespace {
@@ -31,11 +32,20 @@ std::vector<float> render(int frames) {
     return out;
 }
 
+// The synthesiser is made after midiOutOpen returns; what a test renders at once should
+// be its sound.
+bool synth_made() {
+    auto give_up = std::chrono::steady_clock::now() + 10s;
+    while (!winmm::mixer::has_synth() && std::chrono::steady_clock::now() < give_up) std::this_thread::sleep_for(1ms);
+    return winmm::mixer::has_synth();
+}
+
 class MidiOutTest : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_EQ(midiOutOpen(&device, 0, 0, 0, CALLBACK_NULL), MMSYSERR_NOERROR)
             << "no MIDI output (is a General MIDI SoundFont installed?)";
+        ASSERT_TRUE(synth_made());
         headless::clear_audio_records();
     }
     void TearDown() override {
@@ -105,6 +115,24 @@ TEST_F(MidiOutTest, reset_lifts_every_pedal_and_ends_every_note) {
         render(48000 * 3);
         EXPECT_LT(peak(render(4800)), 0.001f) << "no pedal left down";
     }
+}
+
+// midiOutOpen returns while the synthesiser is still being made: what is sent meanwhile
+// is played by it, and a close meanwhile waits for it and lets it go.
+TEST(MidiOutOpening, what_is_sent_before_the_synthesiser_is_made_is_heard) {
+    HMIDIOUT device = nullptr;
+    ASSERT_EQ(midiOutOpen(&device, 0, 0, 0, CALLBACK_NULL), MMSYSERR_NOERROR);
+    ASSERT_EQ(midiOutClose(device), MMSYSERR_NOERROR) << "closed while the synthesiser is made";
+    EXPECT_FALSE(winmm::mixer::has_synth());
+
+    ASSERT_EQ(midiOutOpen(&device, 0, 0, 0, CALLBACK_NULL), MMSYSERR_NOERROR) << "and opened again";
+    EXPECT_FALSE(winmm::mixer::has_synth()) << "midiOutOpen did not wait for the synthesiser";
+    midiOutShortMsg(device, 0x0013C0);  // an organ, which sounds for as long as it is held
+    midiOutShortMsg(device, 0x7F3C90);
+    ASSERT_TRUE(synth_made());
+    render(behind_the_clock);
+    EXPECT_GT(peak(render(4800)), 0.01f) << "the note sent before it came";
+    midiOutClose(device);
 }
 
 struct Sender {

@@ -1,6 +1,7 @@
 // With no General MIDI SoundFont anywhere (the named file missing, the user's folder
 // empty, the system's folders hidden by a private mount) the MIDI output fails with
-// MIDIERR_NODEVICE at every open, and stderr says why, that the music is off once.
+// MIDIERR_NODEVICE at every open, also with a named file that is no SoundFont, and
+// stderr says why, that the music is off once.
 // The test runs itself again under unshare as root to hide the system's folders;
 // elsewhere it is skipped.
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "headless.h"
@@ -40,8 +42,14 @@ TEST(NoSoundFont, the_midi_output_fails_as_without_a_device) {
     EXPECT_EQ(midiOutOpen(&device, 0, 0, 0, CALLBACK_NULL), MIDIERR_NODEVICE);
     EXPECT_EQ(device, nullptr);
     EXPECT_EQ(midiOutOpen(&device, 0, 0, 0, CALLBACK_NULL), MIDIERR_NODEVICE) << "again";
+    const fs::path broken = fs::path(std::getenv("HOME")) / "broken.sf2";
+    std::ofstream(broken) << "not a SoundFont";
+    setenv("MELLOWTINT_SOUNDFONT", broken.c_str(), 1);
+    EXPECT_EQ(midiOutOpen(&device, 0, 0, 0, CALLBACK_NULL), MIDIERR_NODEVICE) << "a named file that is no SoundFont";
+    EXPECT_EQ(device, nullptr);
     std::string errors = testing::internal::GetCapturedStderr();
     EXPECT_NE(errors.find("MELLOWTINT_SOUNDFONT names no General MIDI SoundFont"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("SoundFont: " + broken.string()), std::string::npos) << errors;
     const std::string off = "music is off: no General MIDI SoundFont found";
     EXPECT_NE(errors.find(off), std::string::npos) << errors;
     EXPECT_EQ(errors.find(off), errors.rfind(off)) << "said once";

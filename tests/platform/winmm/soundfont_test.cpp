@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <unistd.h>
 
 #include "win32.h"
@@ -72,15 +73,24 @@ TEST_F(SoundFontTest, a_font_in_the_user_s_folder_comes_before_the_system_s) {
               std::string::npos);
 }
 
+// Text, turned down at the search; and a SoundFont's first bytes with nothing after
+// them, which only the load finds out.
 TEST_F(SoundFontTest, a_named_file_that_is_no_soundfont_is_reported_and_the_next_one_taken) {
-    std::ofstream(dir / "broken.sf2") << "not a SoundFont";
-    setenv("MELLOWTINT_SOUNDFONT", (dir / "broken.sf2").c_str(), 1);
-    testing::internal::CaptureStderr();
-    std::string log = open_and_read_log();
-    std::string errors = testing::internal::GetCapturedStderr();
-    EXPECT_NE(log.find("names no General MIDI SoundFont: " + (dir / "broken.sf2").string()), std::string::npos) << log;
-    EXPECT_NE(errors.find("names no General MIDI SoundFont"), std::string::npos);
-    EXPECT_NE(log.find("music: SoundFont /"), std::string::npos) << "a system font instead: " << log;
+    const std::pair<const char*, std::string> cases[] = {
+        {"text", "not a SoundFont"},
+        {"a SoundFont's header alone", std::string("RIFF\x04\0\0\0sfbk", 12)},
+    };
+    for (const auto& [name, content] : cases) {
+        SCOPED_TRACE(name);
+        std::ofstream(dir / "broken.sf2", std::ios::binary) << content;
+        setenv("MELLOWTINT_SOUNDFONT", (dir / "broken.sf2").c_str(), 1);
+        testing::internal::CaptureStderr();
+        std::string log = open_and_read_log();
+        std::string errors = testing::internal::GetCapturedStderr();
+        EXPECT_NE(log.find("names no General MIDI SoundFont: " + (dir / "broken.sf2").string()), std::string::npos) << log;
+        EXPECT_NE(errors.find("names no General MIDI SoundFont"), std::string::npos);
+        EXPECT_NE(log.find("music: SoundFont /"), std::string::npos) << "a system font instead: " << log;
+    }
 }
 
 }  // namespace
