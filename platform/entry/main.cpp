@@ -3,6 +3,7 @@
 // program's WinMain with the platform's arguments (the module, no previous instance, an
 // empty command line, SW_SHOWNORMAL), stops the host and returns WinMain's result.
 // Exit codes of its own: 2 for a command line it cannot use, 1 when it cannot start.
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -39,6 +40,10 @@ bool enter_data_dir(const std::string& given) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // One malloc arena for every thread: they allocate little and seldom, and a thread of
+    // its own arena keeps what it freed out of the others' reach (the synthesiser's builder
+    // left about 2 MiB so at start-up).
+    mallopt(M_ARENA_MAX, 1);
     entry::CommandLine line = entry::parse_command_line(argc, argv);
     if (!line.error.empty()) return fail(line.error + " (see mellowtint --help)", 2);
     if (line.help) {
